@@ -1,0 +1,11 @@
+# Where the game finds the world outside it. With all four empty, nothing leaves the player's machine.
+
+set(GAME_API_ROOT "" CACHE STRING "Scheme, host and path of the game server's client API, ending in a slash")
+set(FEEDBACK_ROOT "" CACHE STRING "Scheme and host of the feedback server")
+set(FEEDBACK_SALT "" CACHE STRING "The 12 lowercase letters that sign a link to the feedback page")
+set(STORE_URL "" CACHE STRING "The game's page in the store")
+
+string(REPEAT "[a-z]" 12 twelve_letters)
+if(NOT FEEDBACK_ROOT STREQUAL "" AND NOT FEEDBACK_SALT MATCHES "^${twelve_letters}$")
+  message(FATAL_ERROR "FEEDBACK_ROOT needs a FEEDBACK_SALT of 12 lowercase letters.")
+endif()

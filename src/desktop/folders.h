@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace scarecrow {
+
+// Beside the program in a build, and under its prefix once installed. Throws std::runtime_error when it is
+// in neither place.
+std::filesystem::path assetFolder();
+
+// Where the XDG rules put this program's data. It need not exist yet.
+std::filesystem::path dataFolder();
+
+}  // namespace scarecrow

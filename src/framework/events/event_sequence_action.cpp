@@ -1,0 +1,45 @@
+#include "framework/events/event_sequence_action.h"
+
+#include "framework/audio/audio_engine.h"
+#include "framework/loader/node_ext.h"
+#include "framework/text/converters.h"
+#include "platform/actions/groups.h"
+#include "platform/actions/instants.h"
+#include "platform/actions/tweens.h"
+
+namespace scarecrow {
+
+namespace actions = platform::actions;
+
+void EventSequenceAction::execute(NodeExt& owner) {
+  intervalCumulative_ += interval_;
+  Node* const target = getTarget(owner);
+  if (!target) return;
+
+  if (const std::string name = getParam("action"); !name.empty()) runAction(owner.getAction(name), *target);
+  if (!sound_.empty()) {
+    target->runAction(
+        actions::after(intervalCumulative_, [self = IntrusivePtr(this)] { self->playAudio(); }));
+  }
+}
+
+void EventSequenceAction::setParam(const std::string& name, const std::string& value) {
+  if (name == "interval") interval_ = strToFloat(value);
+  if (name == "sound") sound_ = value;
+  if (name == "reset") resetMode_ = value;
+  EventAction::setParam(name, value);
+}
+
+void EventSequenceAction::runAction(const ActionPtr& action, Node& target) {
+  if (resetMode_ == "before") intervalCumulative_ = interval_;
+
+  std::vector<ActionPtr> steps = {actions::delay(intervalCumulative_)};
+  if (action) steps.push_back(action->clone());
+  if (resetMode_ == "after")
+    steps.push_back(actions::call([interval = interval_] { intervalCumulative_ = interval; }));
+  target.runAction(actions::sequence(steps));
+}
+
+void EventSequenceAction::playAudio() const { AudioEngine::shared()->playFx(sound_); }
+
+}  // namespace scarecrow

@@ -1,0 +1,139 @@
+#include "framework/text/converters.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/app/view.h"
+#include "platform/core/numbers.h"
+#include "platform/host/host.h"
+
+namespace scarecrow {
+namespace {
+
+using platform::Vec2;
+
+// A prefix either moves the origin, to a place given in fractions of the design area, or scales by that area.
+struct PointPrefix {
+  std::string_view text;
+  Vec2 origin;
+  bool scales = false;
+};
+
+constexpr PointPrefix kPointPrefixes[] = {
+    {"frame:", {0, 0}, true},   {"right:", {1, 0}},      {"top:", {0, 1}},         {"righttop:", {1, 1}},
+    {"halfbottom:", {0.5f, 0}}, {"halftop:", {0.5f, 1}}, {"lefthalf:", {0, 0.5f}}, {"righthalf:", {1, 0.5f}},
+};
+
+constexpr std::pair<std::string_view, platform::Blend> kBlendNames[] = {
+    {"additive", platform::kAdditiveBlend},
+    {"disable", platform::kNoBlend},
+    {"alphapremultiplied", platform::kPremultipliedBlend},
+    {"alphanonpremultiplied", platform::kStraightBlend},
+};
+
+std::string resolutionSuffix;
+
+Vec2 designExtent() {
+  static const Vec2 extent = platform::View::get().designSize().extent();
+  return extent;
+}
+
+const PointPrefix* takePrefix(std::string_view& text) {
+  for (const PointPrefix& prefix : kPointPrefixes) {
+    if (!text.starts_with(prefix.text)) continue;
+    text.remove_prefix(prefix.text.size());
+    return &prefix;
+  }
+  return nullptr;
+}
+
+Vec2 plainPoint(const std::string& text) {
+  const std::size_t cut = text.find('x');
+  if (cut == std::string::npos) return {0, 0};
+  return {strToFloat(text.substr(0, cut)), strToFloat(text.substr(cut + 1))};
+}
+
+std::string withDecimals(double value, int decimals) {
+  char text[std::numeric_limits<double>::max_exponent10 + 16];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+int strToInt(const std::string& text) {
+  return platform::saturate<int>(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
+}
+
+float strToFloat(const std::string& text) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(std::strtod(text.c_str(), nullptr), -kLargest, kLargest));
+}
+
+bool strToBool(const std::string& text) {
+  return text == "yes" || text == "Yes" || text == "true" || text == "True";
+}
+
+Vec2 strToPoint(const std::string& text) {
+  Vec2 origin{0, 0};
+  Vec2 unit{1, 1};
+  std::string_view rest = text;
+  while (const PointPrefix* const prefix = takePrefix(rest)) {
+    origin += unit * prefix->origin * designExtent();
+    if (prefix->scales) unit *= designExtent();
+  }
+  return origin + unit * plainPoint(std::string(rest));
+}
+
+platform::Size strToSize(const std::string& text) { return platform::Size::of(strToPoint(text)); }
+
+platform::Rect strToRect(const std::string& text) {
+  std::vector<std::string> pieces;
+  split(pieces, text, ',');
+  pieces.resize(2);
+  return {strToPoint(pieces[0]), strToSize(pieces[1])};
+}
+
+platform::Vec3 strToVec3(const std::string& text) {
+  const std::size_t cut = text.find('x');
+  if (cut == std::string::npos) return platform::Vec3(strToFloat(text));
+  const std::string rest = text.substr(cut + 1);
+  const Vec2 yz = rest.find('x') == std::string::npos ? Vec2(strToFloat(rest)) : plainPoint(rest);
+  return {strToFloat(text.substr(0, cut)), yz};
+}
+
+platform::Color strToColor3B(const std::string& text) {
+  return platform::Color::fromHex(text).value_or(platform::kWhite);
+}
+
+platform::Blend strToBlendFunc(const std::string& text) {
+  for (const auto& [name, blend] : kBlendNames) {
+    if (name == text) return blend;
+  }
+  platform::logWarning("Warning: strToBlendFunc not know blending by string [%s]", text.c_str());
+  return platform::kNoBlend;
+}
+
+std::string boolToStr(bool value) { return value ? "yes" : "no"; }
+std::string intToStr(int value) { return std::to_string(value); }
+std::string doubleToStr(double value) { return withDecimals(value, 0); }
+std::string floatToStr(float value) { return withDecimals(value, 2); }
+std::string floatToStr2(float value) { return withDecimals(value, 6); }
+std::string pointToStr(Vec2 point) { return floatToStr(point.x) + "x" + floatToStr(point.y); }
+std::string sizeToStr(platform::Size size) { return pointToStr(size.extent()); }
+std::string rectToStr(const platform::Rect& rect) {
+  return pointToStr(rect.origin) + "," + sizeToStr(rect.size);
+}
+
+std::string blendFuncToStr(platform::Blend blend) {
+  for (const auto& [name, named] : kBlendNames) {
+    if (named == blend) return std::string(name);
+  }
+  return {};
+}
+
+std::string getResolutionSuffix() { return resolutionSuffix; }
+void setResolutionSuffix(std::string suffix) { resolutionSuffix = std::move(suffix); }
+
+}  // namespace scarecrow

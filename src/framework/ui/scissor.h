@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/util/node_lookup.h"
+#include "platform/app/view.h"
+#include "platform/graphics/renderer.h"
+
+namespace scarecrow {
+
+// A node whose children live in a container that is clipped to a rectangle. Those that must not be clipped
+// are the node's own, and are drawn under the container.
+template <class Base>
+class Scissor : public Base {
+ public:
+  Scissor() {
+    Node::setParentOf(*container_, this);
+    for (Node* const node : {static_cast<Node*>(this), container_.get()}) {
+      node->setCascadesColor(true);
+      node->setCascadesOpacity(true);
+    }
+  }
+  ~Scissor() override { Node::setParentOf(*container_, nullptr); }
+
+  using Base::addChild;
+  void addChild(const IntrusivePtr<Node>& child) override {
+    if (addToContainer_) {
+      container_->addChild(child);
+    } else {
+      Base::addChild(child);
+    }
+  }
+
+  // Takes what `addChild` takes.
+  template <class... Placement>
+  void addChildNotScissor(const IntrusivePtr<Node>& child, Placement... placement) {
+    addToContainer_ = false;
+    this->addChild(child, placement...);
+    addToContainer_ = true;
+  }
+
+  const Node::Children& getChildren() const override { return container_->getChildren(); }
+
+  // In this node's coordinates. Its size is not scaled with the node.
+  const Rect& scissorRect() const { return scissorRect_; }
+  void setScissorRect(const Rect& rect) {
+    scissorRect_ = rect;
+    container_->setContentSize(rect.size);
+  }
+  void setScissorEnabled(bool enabled) { scissorEnabled_ = enabled; }
+
+  bool checkTouchInScissorArea(Vec2 localPoint) const {
+    return checkPointInNode(container_.get(), localPoint - scissorRect_.origin);
+  }
+
+  void walk(const std::function<void(Node&)>& function) override {
+    Base::walk(function);
+    container_->walk(function);
+  }
+
+  void onEnter() override {
+    Base::onEnter();
+    container_->onEnter();
+  }
+
+  void onExit() override {
+    Base::onExit();
+    container_->onExit();
+  }
+
+  void updateDisplayedOpacity(std::uint8_t parentOpacity) override {
+    Base::updateDisplayedOpacity(parentOpacity);
+    container_->updateDisplayedOpacity(this->cascadesOpacity() ? this->displayedOpacity()
+                                                               : platform::kOpaque);
+  }
+
+  void visit(platform::Renderer& renderer, const platform::Transform& parentTransform) override {
+    if (!this->isVisible()) return;
+    Base::visit(renderer, parentTransform);
+    if (scissorEnabled_) {
+      visit_scissor(renderer, parentTransform);
+    } else {
+      visit_normal(renderer, parentTransform);
+    }
+  }
+
+ protected:
+  Node& container() const { return *container_; }
+
+ private:
+  void visit_normal(platform::Renderer& renderer, const platform::Transform& parentTransform) {
+    container_->visit(renderer, parentTransform * this->transformToParent());
+  }
+
+  void visit_scissor(platform::Renderer& renderer, const platform::Transform& parentTransform) {
+    renderer.addCommand([this] { onBeforeDraw(); }, this->globalZOrder());
+    visit_normal(renderer, parentTransform);
+    renderer.addCommand([this] { onAfterDraw(); }, this->globalZOrder());
+  }
+
+  void onBeforeDraw() {
+    auto& view = platform::View::get();
+    const Rect window{this->toWorld(scissorRect_.origin), scissorRect_.size};
+    parentScissorRect_ = view.scissor();
+    view.setScissor(parentScissorRect_ ? window.intersection(*parentScissorRect_) : window);
+  }
+
+  void onAfterDraw() { platform::View::get().setScissor(parentScissorRect_); }
+
+  const IntrusivePtr<Node> container_ = make<Node>();
+  Rect scissorRect_;
+  std::optional<Rect> parentScissorRect_;
+  bool scissorEnabled_ = false;
+  bool addToContainer_ = true;
+};
+
+}  // namespace scarecrow

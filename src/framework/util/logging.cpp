@@ -1,0 +1,32 @@
+#include "framework/util/logging.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <set>
+
+#include "platform/host/host.h"
+
+namespace scarecrow {
+
+void log_once(const char* format, ...) {
+  constexpr std::size_t kLongestMessage = 16380;
+  static std::set<std::string> written;
+
+  char message[kLongestMessage + 1];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+
+  if (written.emplace(message).second) platform::logWarning("%s", message);
+}
+
+void fileLog(const std::string& text) {
+  constexpr const char* kPath = "log.txt";
+  std::ofstream file(kPath, std::ios::app);
+  if (!file) file.open(kPath, std::ios::trunc);
+  file << text;
+}
+
+}  // namespace scarecrow

@@ -1,0 +1,138 @@
+#include "platform/storage/settings.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "platform/host/host.h"
+#include "platform/storage/folder_lock.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSaveAttempts = 2;  // The second goes to the file that replaced a damaged one.
+
+fs::path withSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+fs::path unusedNameBeside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    fs::path candidate = withSuffix(path, ".damaged-" + std::to_string(number));
+    if (!fs::exists(candidate)) return candidate;
+  }
+}
+
+// SQLite's companion files go first, so that a kill in between never leaves them to a new database.
+fs::path setAside(const fs::path& path) {
+  fs::path aside = unusedNameBeside(path);
+  for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
+    if (fs::exists(withSuffix(path, suffix))) fs::rename(withSuffix(path, suffix), withSuffix(aside, suffix));
+  }
+  return aside;
+}
+
+std::unique_ptr<SettingsFile> openOrStartAfresh(const fs::path& path) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  fs::create_directories(folder);
+  // Of two copies that meet the same damaged file, the second must not set aside the first one's new file.
+  const FolderLock lock(folder);
+  try {
+    return std::make_unique<SettingsFile>(path);
+  } catch (const SettingsFile::Error& error) {
+    if (!error.damaged) throw;
+    const fs::path aside = setAside(path);
+    logWarning("The settings file is damaged (%s); it is kept as %s and a new one takes its place",
+               error.what(), aside.c_str());
+    return std::make_unique<SettingsFile>(path);
+  }
+}
+
+}  // namespace
+
+Settings::Settings(const fs::path& file) : path_(file) { open(); }
+
+Settings::~Settings() { save(); }
+
+int Settings::getInt(std::string_view key, int fallback) {
+  using Limits = std::numeric_limits<int>;
+  const auto* number = std::get_if<std::int64_t>(&read(key));
+  if (number == nullptr) return fallback;
+  return static_cast<int>(std::clamp<std::int64_t>(*number, Limits::min(), Limits::max()));
+}
+
+bool Settings::getBool(std::string_view key, bool fallback) { return getInt(key, fallback ? 1 : 0) != 0; }
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) {
+  const auto* text = std::get_if<std::string>(&read(key));
+  return text != nullptr ? *text : std::string(fallback);
+}
+
+void Settings::setInt(std::string_view key, int value) { write(key, std::int64_t{value}); }
+
+void Settings::setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+
+void Settings::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+
+// The file is asked every time, or this copy of the game could store over a better score of another.
+const SettingValue& Settings::read(std::string_view key) {
+  SettingValue& value = known_[std::string(key)];
+  if (!file_ || unsaved_.contains(key)) return value;
+  try {
+    value = file_->read(key);
+  } catch (const SettingsFile::Error& error) {
+    if (recover(error)) save();
+  }
+  return value;
+}
+
+void Settings::write(std::string_view key, SettingValue value) {
+  known_[std::string(key)] = std::move(value);
+  unsaved_.emplace(key);
+  save();
+}
+
+// A failure here is final: a run that started without the stored values must not write over them later.
+void Settings::open() {
+  file_.reset();
+  try {
+    file_ = openOrStartAfresh(path_);
+  } catch (const fs::filesystem_error& error) {
+    warnOnce(error.code().message().c_str());
+  } catch (const SettingsFile::Error& error) {
+    warnOnce(error.what());
+  }
+}
+
+void Settings::save() {
+  for (int attempt = 0; attempt < kSaveAttempts && file_; ++attempt) {
+    try {
+      for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) {
+        file_->write(*key, known_[*key]);
+      }
+      return;
+    } catch (const SettingsFile::Error& error) {
+      if (!recover(error)) return;
+    }
+  }
+  warnOnce("the file keeps failing");
+}
+
+bool Settings::recover(const SettingsFile::Error& error) {
+  if (!error.damaged) {
+    warnOnce(error.what());
+    return false;
+  }
+  open();
+  for (const auto& [key, value] : known_) {
+    if (!std::holds_alternative<std::monostate>(value)) unsaved_.insert(key);
+  }
+  return true;
+}
+
+void Settings::warnOnce(const char* reason) {
+  if (std::exchange(warned_, true)) return;
+  logWarning("Cannot write the settings to %s (%s); playing on from memory", path_.c_str(), reason);
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/core/service.h"
+#include "platform/storage/settings_file.h"
+
+namespace platform {
+
+// Values that outlast the process. Once a setter has returned, its value survives a kill; a value of the
+// wrong type reads as the fallback. A damaged file is set aside, and while the file cannot be written the
+// values are kept in memory.
+class Settings : public Service<Settings> {
+ public:
+  explicit Settings(const std::filesystem::path& file);
+  ~Settings();
+
+  int getInt(std::string_view key, int fallback = 0);
+  bool getBool(std::string_view key, bool fallback = false);
+  std::string getString(std::string_view key, std::string_view fallback = {});
+
+  void setInt(std::string_view key, int value);
+  void setBool(std::string_view key, bool value);
+  void setString(std::string_view key, std::string_view value);
+
+ private:
+  const SettingValue& read(std::string_view key);
+  void write(std::string_view key, SettingValue value);
+
+  void open();
+  void save();
+  // Answers damage with a sound file, which is then owed all that this run knows. False for other errors.
+  bool recover(const SettingsFile::Error& error);
+  void warnOnce(const char* reason);
+
+  std::filesystem::path path_;
+  std::unique_ptr<SettingsFile> file_;         // Null when it could not be opened.
+  std::map<std::string, SettingValue> known_;  // All that this run has read or set.
+  std::set<std::string, std::less<>> unsaved_;
+  bool warned_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,129 @@
+#include "platform/storage/settings_file.h"
+
+#include <sqlite3.h>
+
+namespace platform {
+namespace {
+
+// Another copy of the game holds the file for microseconds at a time.
+constexpr int kBusyWaitMilliseconds = 2000;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+// Updating in place writes one page, and none when the value is the same.
+constexpr const char* kStoreValue =
+    "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+constexpr const char* kDescribeTable =
+    "SELECT group_concat(lower(name || ':' || type) || ':' || pk) FROM pragma_table_info('settings')";
+constexpr const char* kTableDescription = "key:text:1,value::0";
+
+void check(int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  // Our statements are fixed, so a plain error can only come from what the file holds.
+  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw SettingsFile::Error(sqlite3_errstr(result), damaged);
+}
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  check(sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8));
+}
+
+void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    bindText(statement, index, *text);
+  } else {
+    check(sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value)));
+  }
+}
+
+SettingValue firstColumn(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 0)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(row, 0);
+    case SQLITE_TEXT: {
+      const unsigned char* text = sqlite3_column_text(row, 0);
+      return std::string(text, text + sqlite3_column_bytes(row, 0));
+    }
+    default:
+      return {};
+  }
+}
+
+// Gives the statement's first value, and leaves it ready for the next run with no lock held.
+SettingValue run(sqlite3_stmt* statement) {
+  SettingValue value = sqlite3_step(statement) == SQLITE_ROW ? firstColumn(statement) : SettingValue();
+  check(sqlite3_reset(statement));
+  return value;
+}
+
+// One damaged byte of the header makes a file read-only for good, and SQLite's own check passes it.
+bool hasKnownWriteVersion(sqlite3* database) {
+  constexpr int kVersionOffset = 18;
+  constexpr unsigned char kNewestVersion = 2;
+  sqlite3_file* file = nullptr;
+  check(sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &file));
+  unsigned char version = 0;
+  file->pMethods->xRead(file, &version, sizeof version, kVersionOffset);
+  return version <= kNewestVersion;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open(path.c_str(), &database);
+  database_.reset(database);
+  check(result);
+  sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
+  verify();
+
+  // The log is written before a setter returns, which is all that a kill asks for; no flush is needed.
+  evaluate("PRAGMA synchronous = NORMAL");
+  // A file that refuses the switch, being read-only or in use, is still worth reading.
+  sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  evaluate(kCreateTable);
+  select_ = prepare("SELECT value FROM settings WHERE key = ?");
+  store_ = prepare(kStoreValue);
+}
+
+SettingValue SettingsFile::read(std::string_view key) {
+  bindText(select_.get(), 1, key);
+  return run(select_.get());
+}
+
+void SettingsFile::write(std::string_view key, const SettingValue& value) {
+  requireInPlace();
+  bindText(store_.get(), 1, key);
+  bindValue(store_.get(), 2, value);
+  // A file that stays locked costs one wait, not one for every key press.
+  const bool locked = sqlite3_step(store_.get()) == SQLITE_BUSY;
+  const int result = sqlite3_reset(store_.get());
+  sqlite3_busy_timeout(database_.get(), locked ? 0 : kBusyWaitMilliseconds);
+  check(result);
+}
+
+void SettingsFile::verify() {
+  if (evaluate("PRAGMA integrity_check(1)") != SettingValue("ok")) check(SQLITE_CORRUPT);
+  if (!hasKnownWriteVersion(database_.get())) check(SQLITE_CORRUPT);
+  const SettingValue table = evaluate(kDescribeTable);
+  if (table != SettingValue() && table != SettingValue(kTableDescription)) {
+    throw Error("its table has the wrong shape", true);
+  }
+}
+
+// Another copy of the game may have found damage first, and set the file aside under our feet.
+void SettingsFile::requireInPlace() {
+  int moved = 0;
+  sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  if (moved != 0) throw Error("the file was moved", true);
+}
+
+SettingsFile::Statement SettingsFile::prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+  return {statement, sqlite3_finalize};
+}
+
+SettingValue SettingsFile::evaluate(const char* sql) { return run(prepare(sql).get()); }
+
+}  // namespace platform

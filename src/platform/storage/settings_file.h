@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Empty for a key that is absent or that holds neither an integer nor a text.
+using SettingValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+// The SQLite database behind the settings. Every operation throws an Error when it fails.
+class SettingsFile {
+ public:
+  struct Error : std::runtime_error {
+    Error(const char* reason, bool isDamage) : std::runtime_error(reason), damaged(isDamage) {}
+
+    // False when the file is merely busy or cannot be written.
+    bool damaged;
+  };
+
+  // Checks the whole file, and creates it when it is absent.
+  explicit SettingsFile(const std::filesystem::path& path);
+
+  SettingValue read(std::string_view key);
+  void write(std::string_view key, const SettingValue& value);
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  void verify();
+  void requireInPlace();
+  Statement prepare(const char* sql);
+  SettingValue evaluate(const char* sql);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  Statement select_{nullptr, nullptr};
+  Statement store_{nullptr, nullptr};
+};
+
+}  // namespace platform

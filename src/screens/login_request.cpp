@@ -1,0 +1,62 @@
+#include "screens/login_request.h"
+
+#include "framework/language/language.h"
+#include "framework/text/converters.h"
+#include "platform/net/url.h"
+#include "platform/storage/settings.h"
+#include "screens/game_application.h"
+
+namespace scarecrow {
+namespace {
+
+using platform::Settings;
+
+constexpr std::string_view kUserIdKey = "userID";
+constexpr int kStatusOk = 200;
+
+std::string loginUrl(int userId) {
+  const Language& language = *Language::shared();
+  return GameApplication::buildSettings().gameApiRoot + "login.php?uid=" + intToStr(userId) + "&os=android" +
+         "&languageID=" + platform::percentEncode(language.getLanguageCode()) +
+         "&countryID=" + platform::percentEncode(language.getCountryCode());
+}
+
+}  // namespace
+
+void LoginRequest::requestUID() {
+  if (uid_ >= 1) {
+    observer.pushEvent(false);
+    return;
+  }
+  const std::string url = loginUrl(Settings::get().getInt(kUserIdKey, kNoUser));
+  platform::HttpClient::get().send({platform::HttpRequest::Method::kPost, url},
+                                   std::bind_front(&LoginRequest::onHttpRequestCompleted, this));
+}
+
+void LoginRequest::onHttpRequestCompleted(const std::optional<platform::HttpResponse>& response) {
+  if (response && response->status == kStatusOk) {
+    onReply(strToInt(response->body));
+  } else {
+    onFailure();
+  }
+}
+
+void LoginRequest::onReply(int id) {
+  const bool refused = id == 0 || id == kNoUser;
+  if (!refused) {
+    uid_ = id;
+    Settings::get().setInt(kUserIdKey, id);
+    --retriesLeft_;
+  }
+  observer.pushEvent(refused);
+}
+
+void LoginRequest::onFailure() {
+  if (retriesLeft_-- > 0) {
+    requestUID();
+  } else {
+    observer.pushEvent(true);
+  }
+}
+
+}  // namespace scarecrow
