@@ -1,0 +1,93 @@
+#include "support/game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "framework/util/node_lookup.h"
+#include "platform/app/stage.h"
+#include "platform/graphics/texture_cache.h"
+#include "screens/game_application.h"
+
+namespace testing_support {
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+bool isShown(const platform::Node& node) {
+  for (const platform::Node* step = &node; step; step = step->parent()) {
+    if (!step->isVisible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+GameDriver::GameDriver() : GameDriver(Launch{}) {}
+
+GameDriver::GameDriver(Launch launch)
+    : TestEngine({.frame = launch.frame, .locale = launch.locale, .hooks = launch.hooks}),
+      launch_(std::move(launch)) {}
+
+void GameDriver::start() {
+  ASSERT_TRUE(TestEngine::start([this] { scarecrow::startGame(launch_.settings); }));
+}
+
+void GameDriver::launchToHome() {
+  start();
+  ASSERT_TRUE(advanceUntil([this] { return find("practice") && !isChangingScene(); }))
+      << "the home screen never came";
+}
+
+bool GameDriver::advanceUntil(const std::function<bool()>& done, float seconds) {
+  for (float waited = 0; waited < seconds; waited += kFrameSeconds) {
+    if (done()) return true;
+    advance(kFrameSeconds);
+  }
+  return done();
+}
+
+bool GameDriver::awaitMainLoop(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+    step(0);
+  }
+  return true;
+}
+
+void GameDriver::beforeStep() {
+  platform::TextureCache& textures = platform::TextureCache::get();
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (textures.isLoading() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+    platform::MainQueue::get().drain();
+  }
+}
+
+platform::Node* GameDriver::find(std::string_view name) const {
+  platform::Node* found = nullptr;
+  if (platform::Node* scene = runningScene()) {
+    scene->walk([&](platform::Node& node) {
+      if (!found && node.name() == name && isShown(node)) found = &node;
+    });
+  }
+  return found;
+}
+
+platform::Node* GameDriver::findPath(const std::string& path) const {
+  platform::Node* scene = runningScene();
+  return scene ? scarecrow::getNodeByPath(scene, path) : nullptr;
+}
+
+void GameDriver::tap(std::string_view name) {
+  platform::Node* const node = find(name);
+  ASSERT_NE(node, nullptr) << "nothing named " << name << " is shown";
+  TestEngine::tap(*node);
+}
+
+bool GameDriver::isChangingScene() const { return platform::Stage::get().isChangingScene(); }
+
+}  // namespace testing_support

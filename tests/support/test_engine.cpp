@@ -1,0 +1,165 @@
+#include "support/test_engine.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/app/application.h"
+#include "platform/app/stage.h"
+#include "platform/input/input.h"
+
+namespace testing_support {
+namespace {
+
+using platform::IntrusivePtr;
+using platform::Scene;
+using platform::Stage;
+using platform::Vec2;
+
+constexpr platform::Size kDesignSize{1000, 1334};
+
+// Shows one scene, as a game's launch would.
+class SceneApplication : public platform::Application {
+ public:
+  explicit SceneApplication(IntrusivePtr<Scene> scene) : scene_(std::move(scene)) {}
+
+  bool launch() override {
+    Stage& stage = Stage::get();
+    stage.view()->setDesignSize(kDesignSize);
+    stage.run(scene_);
+    return true;
+  }
+  void enterBackground() override { Stage::get().stopAnimation(); }
+  void enterForeground() override { Stage::get().startAnimation(); }
+  platform::SurfaceAttributes surfaceAttributes() const override {
+    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
+  }
+
+ private:
+  IntrusivePtr<Scene> scene_;
+};
+
+std::unique_ptr<SceneApplication> sceneApplication;
+
+platform::Host::Hooks keepingWarnings(platform::Host::Hooks hooks,
+                                      const std::shared_ptr<std::vector<std::string>>& warnings) {
+  hooks.log = [inner = std::move(hooks.log), warnings](platform::LogLevel level, std::string_view tag,
+                                                       std::string_view line) {
+    if (level == platform::LogLevel::kWarning) warnings->emplace_back(line);
+    if (inner) inner(level, tag, line);
+  };
+  return hooks;
+}
+
+}  // namespace
+
+// The GL driver allocates for the life of the process and is unloaded at the end, after which the leak
+// checker can no longer tell its allocations from ours. Keeping every library loaded lets its suppressions
+// name the driver, and no more than the driver.
+extern "C" int dlclose(void*) { return 0; }
+
+TestEngine::TestEngine() : TestEngine(Options{}) {}
+
+TestEngine::TestEngine(Options options) : options_(std::move(options)) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine_ = std::make_unique<platform::Engine>(platform::Engine::Setup{
+      .assetFolders = {folder_.path(), SCARECROW_ASSETS_DIR},
+      .settingsFile = settingsFile(),
+      .hooks = keepingWarnings(options_.hooks, warnings_),
+      .locale = options_.locale,
+  });
+}
+
+TestEngine::~TestEngine() {
+  engine_.reset();
+  sceneApplication.reset();
+}
+
+bool TestEngine::start(const std::function<void()>& startHook) {
+  return engine_->start(startHook, "Scarecrow", options_.frame);
+}
+
+void TestEngine::show(const IntrusivePtr<Scene>& scene) {
+  start([&] { sceneApplication = std::make_unique<SceneApplication>(scene); });
+  advance(kFrameSeconds);
+}
+
+void TestEngine::advance(float seconds) {
+  while (seconds > 1e-6f) {
+    const float frame = std::min(seconds, kFrameSeconds);
+    step(frame);
+    seconds -= frame;
+  }
+}
+
+void TestEngine::step(float seconds) {
+  beforeStep();
+  if (engine_->step(seconds)) draw();
+}
+
+void TestEngine::draw() {
+  Stage::get().draw();
+  drawCalls_ = platform::Renderer::get().drawCalls();
+  const platform::Size frame = options_.frame;
+  const auto width = static_cast<int>(frame.width);
+  const auto height = static_cast<int>(frame.height);
+  pixels_.assign(static_cast<std::size_t>(width * height), {});
+  glFinish();
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+Pixel TestEngine::pixel(int x, int y) const {
+  const auto width = static_cast<int>(options_.frame.width);
+  const auto height = static_cast<int>(options_.frame.height);
+  if (x < 0 || y < 0 || x >= width || y >= height || pixels_.empty()) return {};
+  return pixels_[static_cast<std::size_t>(y * width + x)];
+}
+
+Pixel TestEngine::pixelAt(Vec2 world) const {
+  const Vec2 at = Stage::get().view()->toPixels(world);
+  return pixel(static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)));
+}
+
+int TestEngine::drawCalls() const { return drawCalls_; }
+
+Vec2 TestEngine::centreOf(const platform::Node& node) {
+  const platform::Size size = node.contentSize();
+  return node.toWorld({size.width / 2, size.height / 2});
+}
+
+void TestEngine::tap(const platform::Node& node) { tapAt(centreOf(node)); }
+
+void TestEngine::tapAt(Vec2 world) {
+  platform::Input::get().touchBegan(world);
+  advance(kFrameSeconds);
+  platform::Input::get().touchEnded(world);
+  advance(kFrameSeconds);
+}
+
+void TestEngine::drag(Vec2 from, Vec2 to, int steps) {
+  platform::Input::get().touchBegan(from);
+  advance(kFrameSeconds);
+  for (int i = 1; i <= steps; ++i) {
+    const float done = static_cast<float>(i) / static_cast<float>(steps);
+    platform::Input::get().touchMoved(from + (to - from) * done);
+    advance(kFrameSeconds);
+  }
+  platform::Input::get().touchEnded(to);
+  advance(kFrameSeconds);
+}
+
+void TestEngine::pressBack() {
+  platform::Input::get().keyReleased(platform::Key::kBack);
+  advance(kFrameSeconds);
+}
+
+void TestEngine::goToBackground() { platform::Application::get().enterBackground(); }
+
+void TestEngine::comeToForeground() { platform::Application::get().enterForeground(); }
+
+Scene* TestEngine::runningScene() const { return Stage::get().runningScene(); }
+
+}  // namespace testing_support
