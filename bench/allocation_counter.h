@@ -1,0 +1,4 @@
+#pragma once
+
+// How many times the process has allocated with `new` so far.
+long allocationsSoFar();
