@@ -57,8 +57,10 @@ Callback CategoriesScene::get_callback_by_description(const std::string& name) {
 void CategoriesScene::categoriesBackCallback(Node&) { Stage::get().pop(); }
 
 void CategoriesScene::categoriesPlayCallback() const {
-  saved_game::startAfresh();
-  platform::Settings::get().setInt("opponentLifes", saved_game::kFullLives);
+  platform::Settings& settings = platform::Settings::get();
+  settings.setInt(saved_game::kLivesKey, saved_game::kFullLives);
+  settings.setInt("opponentLifes", saved_game::kFullLives);
+  settings.setInt(saved_game::kScoreKey, 0);
   Stage::get().push(AppPlayScene::createScene(selectionText()), kScreenFadeSeconds);
 }
 

@@ -84,8 +84,8 @@ void LoaderLayer::progress(platform::Texture*, const std::string& key) {
     onFinishedLoading();
   }
 
-  const float done = static_cast<float>(currentIndex_) / static_cast<float>(textures_.size());
-  progressFill_->setTextureRect({.size = {done * kFullFill.width, kFullFill.height}});
+  const float percent = static_cast<float>(currentIndex_) / static_cast<float>(textures_.size()) * 100;
+  progressFill_->setTextureRect({.size = {percent * kFullFill.width / 100, kFullFill.height}});
 }
 
 void LoaderLayer::checkLoadedPlist(const std::string& key) const {

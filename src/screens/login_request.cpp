@@ -28,6 +28,7 @@ void LoginRequest::requestUID() {
     observer.pushEvent(false);
     return;
   }
+  if (busy_) return;
   const std::string url = loginUrl(Settings::get().getInt(kUserIdKey, kNoUser));
   platform::HttpClient::get().send({platform::HttpRequest::Method::kPost, url},
                                    std::bind_front(&LoginRequest::onHttpRequestCompleted, this));
@@ -52,11 +53,12 @@ void LoginRequest::onReply(int id) {
 }
 
 void LoginRequest::onFailure() {
-  if (retriesLeft_-- > 0) {
+  if (retriesLeft_ > 0) {
     requestUID();
   } else {
     observer.pushEvent(true);
   }
+  --retriesLeft_;
 }
 
 }  // namespace scarecrow

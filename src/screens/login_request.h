@@ -26,6 +26,8 @@ class LoginRequest : public Singlton<LoginRequest> {
   void onFailure();
 
   int uid_ = kNoUser;
+  // Requests that overlap go out side by side, so nothing sets this yet.
+  bool busy_ = false;
   int retriesLeft_ = 3;  // For the whole process. A success uses one up too.
 };
 

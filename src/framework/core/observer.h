@@ -11,6 +11,12 @@ class Observer {
  public:
   // Replaces the listener of that id, if there is one.
   void add(int id, F listener) { listeners_[id] = std::move(listener); }
+  // Under the next id that this observer has not handed out, which it gives back.
+  int add(F listener) {
+    while (listeners_.contains(nextId_)) ++nextId_;
+    add(nextId_, std::move(listener));
+    return nextId_++;
+  }
   void remove(int id) { listeners_.erase(id); }
   std::size_t size() const { return listeners_.size(); }
 
@@ -30,6 +36,7 @@ class Observer {
  private:
   int blocked_ = 0;
   std::map<int, F> listeners_;
+  int nextId_ = 0;
 };
 
 }  // namespace scarecrow

@@ -11,8 +11,9 @@ void EventCreateNode::execute(NodeExt& owner) {
   Node* const target = getTarget(owner);
   if (!target || !node_ || node_->parent()) return;
 
+  const Node* const ownerNode = owner.asNodePointer();
   target->addChild(node_);
-  node_->setPosition(offset_ + owner.asNodePointer()->position());
+  node_->setPosition(offset_ + (ownerNode ? ownerNode->position() : Vec2(0, 0)));
   node_->setLocalZOrder(platform::saturate<int>(static_cast<float>(additionalZOrder_) - node_->position().y));
 }
 

@@ -115,6 +115,17 @@ constexpr Keyword kKeywords[] = {
 
 Nesting::Limits actionNesting{"actions"};
 
+// A text that nests too deeply is refused whole, before any of its levels is parsed.
+bool nestsTooDeeply(const std::string& text) {
+  int depth = 0;
+  int deepest = 0;
+  for (const char c : text) {
+    depth += (c == '[') - (c == ']');
+    deepest = std::max(deepest, depth);
+  }
+  return deepest > Nesting::kDeepest;
+}
+
 std::string withoutWhitespace(std::string text) {
   std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; });
   return text;
@@ -137,6 +148,10 @@ ActionPtr xmlLoader::load_action(const std::string& text) {
   if (nesting.isExcessive()) return nullptr;
 
   const std::string source = macros::parse(withoutWhitespace(text));
+  if (nestsTooDeeply(source)) {
+    log_once("skipping actions that nest too deeply");
+    return nullptr;
+  }
   const std::size_t open = source.find('[');
   if (open == std::string::npos) return nullptr;
 

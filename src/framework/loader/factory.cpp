@@ -14,30 +14,50 @@
 #include "platform/scene/progress_timer.h"
 
 namespace scarecrow {
+namespace {
+
+using Creator = IntrusivePtr<Factory::IObject> (*)();
+
+template <class T>
+IntrusivePtr<Factory::IObject> object() {
+  return make<Factory::Object<T>>();
+}
+
+template <class T>
+IntrusivePtr<Factory::IObject> objectFromNothing() {
+  return make<Factory::ObjectPointer<T>>();
+}
+
+// The first twelve keys name nodes, the rest events.
+constexpr std::pair<std::string_view, Creator> kClasses[] = {
+    {"node", object<Node>},
+    {"sprite", object<platform::Sprite>},
+    {"effectsprite", object<EffectSprite>},
+    {"bmlabel", object<platform::Label>},
+    {"label", object<platform::Label>},
+    {"menu", object<platform::Menu>},
+    {"scrollmenu", object<ScrollMenu>},
+    {"menuitem", object<MenuItemImageWithText>},
+    {"layer", object<platform::Layer>},
+    {"layerext", object<LayerExt>},
+    {"nodeext", object<NodeExt_>},
+    {"progresstimer", objectFromNothing<platform::ProgressTimer>},
+
+    {"action", object<EventAction>},
+    {"runaction", object<EventRunAction>},
+    {"stopaction", object<EventStopAction>},
+    {"stopallaction", object<EventStopAllAction>},
+    {"runparticle", object<EventRunParticle>},
+    {"runsequenceaction", object<EventRunSequenceAction>},
+    {"setproperty", object<EventSetProperty>},
+    {"playsound", object<EventPlaySound>},
+    {"createnode", object<EventCreateNode>},
+};
+
+}  // namespace
 
 Factory::Factory() {
-  book<Node>("node");
-  book<platform::Sprite>("sprite");
-  book<EffectSprite>("effectsprite");
-  book<platform::Label>("bmlabel");
-  book<platform::Label>("label");
-  book<platform::Menu>("menu");
-  book<ScrollMenu>("scrollmenu");
-  book<MenuItemImageWithText>("menuitem");
-  book<platform::Layer>("layer");
-  book<LayerExt>("layerext");
-  book<NodeExt_>("nodeext");
-  book_pointer<platform::ProgressTimer>("progresstimer");
-
-  book<EventAction>("action");
-  book<EventRunAction>("runaction");
-  book<EventStopAction>("stopaction");
-  book<EventStopAllAction>("stopallaction");
-  book<EventRunParticle>("runparticle");
-  book<EventRunSequenceAction>("runsequenceaction");
-  book<EventSetProperty>("setproperty");
-  book<EventPlaySound>("playsound");
-  book<EventCreateNode>("createnode");
+  for (const auto& [key, creator] : kClasses) creators_[std::string(key)] = creator();
 }
 
 Factory::Product Factory::build(const std::string& key) const {

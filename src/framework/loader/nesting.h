@@ -27,10 +27,10 @@ class Nesting {
 
   bool isExcessive() const { return limits_.depth > kDeepest || limits_.levelsOpened > kMostLevels; }
 
- private:
   static constexpr int kDeepest = 100;
   static constexpr int kMostLevels = 50'000;
 
+ private:
   Limits& limits_;
 };
 

@@ -83,14 +83,16 @@ bool NodeExt::loadXmlEntity(const std::string& tag, pugi::xml_node element) {
 }
 
 void NodeExt::loadActions(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section) {
+  for (const pugi::xml_node entry : section.children()) {
+    if (entry.type() != pugi::node_element) continue;
     actionTemplates_[entry.attribute("name").value()] = xmlLoader::load_action(entry);
   }
 }
 
 void NodeExt::loadEvents(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section) {
-    for (const pugi::xml_node element : entry) {
+  for (const pugi::xml_node entry : section.children()) {
+    for (const pugi::xml_node element : entry.children()) {
+      if (element.type() != pugi::node_element) continue;
       if (auto event = xmlLoader::load_event(element))
         events_[entry.attribute("name").value()].push_back(event);
     }
@@ -118,8 +120,10 @@ void NodeExt::loadEffects(pugi::xml_node section) {
 }
 
 void NodeExt::loadParams(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section) {
-    paramCollection_[entry.name()] = entry.attribute("value").as_string(entry.text().get());
+  for (const pugi::xml_node entry : section.children()) {
+    if (entry.type() != pugi::node_element) continue;
+    const pugi::xml_attribute value = entry.attribute("value");
+    paramCollection_[entry.name()] = value ? value.value() : entry.text().get();
   }
 }
 

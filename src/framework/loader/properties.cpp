@@ -67,24 +67,40 @@ ProgressTimer::Type toProgressType(Text value) {
 
 void setScale(Node& node, Text value) { node.setScale(strToPoint(value)); }
 
-// "frame:1x1:max" is a size to fit, and then the way of fitting it.
+// The ways of fitting a node to a size: the scale from the factors that would fit it exactly, and the scale
+// that it has.
+struct StretchMode {
+  std::string_view name;
+  Vec2 (*scale)(Vec2 factors, Vec2 scale);
+};
+
+constexpr StretchMode kStretchModes[] = {
+    {"x", [](Vec2 factors, Vec2 scale) { return Vec2(factors.x, scale.y); }},
+    {"y", [](Vec2 factors, Vec2 scale) { return Vec2(scale.x, factors.y); }},
+    {"xy", [](Vec2 factors, Vec2) { return factors; }},
+    {"max", [](Vec2 factors, Vec2) { return Vec2(std::max(factors.x, factors.y)); }},
+    {"min", [](Vec2 factors, Vec2) { return Vec2(std::min(factors.x, factors.y)); }},
+};
+
+// "frame:1x1:max" is a size to fit, and then the way of fitting it. Any other way changes nothing.
 void stretch(Node& node, Text value) {
   const std::size_t cut = value.rfind(':');
   if (node.contentSize() == Size{} || cut == std::string::npos) return;
 
+  const auto* const mode = std::ranges::find(kStretchModes, value.substr(cut + 1), &StretchMode::name);
+  if (mode == std::end(kStretchModes)) return;
   const Vec2 factors = strToPoint(value.substr(0, cut)) / node.contentSize().extent();
-  const std::string mode = value.substr(cut + 1);
-  if (mode == "x") node.setScale({factors.x, node.scale().y});
-  if (mode == "y") node.setScale({node.scale().x, factors.y});
-  if (mode == "xy") node.setScale(factors);
-  if (mode == "max") node.setScale(std::max(factors.x, factors.y));
-  if (mode == "min") node.setScale(std::min(factors.x, factors.y));
+  node.setScale(mode->scale(factors, node.scale()));
 }
 
+// A missing image leaves the sprite as it was.
 void setImage(Sprite& sprite, Text name) {
-  const auto frame = ImageManager::frameOrImage(name);
-  if (!frame) log_once("cannot load the image [%s]", name.c_str());
-  sprite.setFrame(frame);
+  if (const auto frame = ImageManager::frameOrImage(name)) return sprite.setFrame(frame);
+  log_once("cannot load the image [%s]", name.c_str());
+}
+
+void setTimerImage(ProgressTimer& timer, Text name) {
+  if (auto sprite = ImageManager::sprite(name)) timer.setSprite(sprite);
 }
 
 void setCallback(Button& button, Text name) {
@@ -105,10 +121,13 @@ platform::ProgramState* toShader(Text name) {
   return built;
 }
 
+// A shader that cannot be built leaves the program as it was.
+void setShader(Sprite& sprite, Text name) {
+  if (auto* const shader = toShader(name)) sprite.setProgramState(shader);
+}
+
 void setButtonShader(Button& button, Text name) {
-  auto* const shader = toShader(name);
-  if (auto* const image = dynamic_cast<Sprite*>(button.image(Button::kNormal)))
-    image->setProgramState(shader);
+  if (auto* const image = dynamic_cast<Sprite*>(button.image(Button::kNormal))) setShader(*image, name);
 }
 
 const std::vector<Property>& properties() {
@@ -127,7 +146,7 @@ const std::vector<Property>& properties() {
       {31, "cascadecolor", call(&Node::setCascadesColor, strToBool)},
       {32, "cascadeopacity", call(&Node::setCascadesOpacity, strToBool)},
       {33, "name", call(&Node::setName)},
-      {34, "image", both(on<Sprite>(setImage), call(&ProgressTimer::setSprite, ImageManager::sprite))},
+      {34, "image", both(on<Sprite>(setImage), on<ProgressTimer>(setTimerImage))},
       {35, "blending", call(&Sprite::setBlend, strToBlendFunc)},
       {36, "opacity", call(&Node::setOpacity, toLowByte)},
       {37, "color", call(&Node::setColor, strToColor3B)},
@@ -156,7 +175,7 @@ const std::vector<Property>& properties() {
       {60, "scrollenabled", call(&ScrollMenu::setScrollEnabled, strToBool)},
       {61, "allowscrollbyx", call(&ScrollMenu::setAllowScrollByX, strToBool)},
       {62, "allowscrollbyy", call(&ScrollMenu::setAllowScrollByY, strToBool)},
-      {63, "shader", both(call(&Sprite::setProgramState, toShader), on<Button>(setButtonShader))},
+      {63, "shader", both(on<Sprite>(setShader), on<Button>(setButtonShader))},
       {65, "progresstype", call(&ProgressTimer::setType, toProgressType)},
       {66, "percent", call(&ProgressTimer::setPercentage, strToFloat)},
       {67, "midpoint", call(&ProgressTimer::setMidpoint, strToPoint)},
@@ -182,6 +201,7 @@ std::map<std::string, int>& propertyIds() {
   return ids;
 }
 
+// A value without "#" holds no macro either, since a macro is written between two "##".
 std::string prepared(Text value) {
   if (value.find('#') == std::string::npos) return value;
   return Language::shared()->string(xmlLoader::macros::parse(value));

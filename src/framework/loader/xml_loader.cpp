@@ -103,7 +103,8 @@ void xmlLoader::load(Node& node, pugi::xml_node element) {
 
 void xmlLoader::load(ParamCollection& collection, const std::string& path) {
   const SceneFile file(path);
-  for (const pugi::xml_node entry : file.root()) {
+  for (const pugi::xml_node entry : file.root().children()) {
+    if (entry.type() != pugi::node_element) continue;
     collection[entry.attribute("name").value()] = entry.attribute("value").value();
   }
 }

@@ -13,8 +13,8 @@ class EventBase;
 class NodeExt;
 class ScrollMenu;
 
-// Turns scene files into nodes. The language of those files is set out in docs/scene-files.md.
-// Nothing here throws: what cannot be read is logged and skipped.
+// Turns scene files into nodes. Their sections are read here, their attributes in properties.cpp and their
+// action texts in action_language.cpp. Nothing here throws: what cannot be read is logged and skipped.
 class xmlLoader {
  public:
   xmlLoader() = delete;

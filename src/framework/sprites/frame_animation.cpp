@@ -13,15 +13,16 @@ using Names = std::vector<std::string>;
 constexpr std::size_t kMostFrames = 10'000;
 constexpr std::size_t kWidestIndex = 7;
 
-// Both bounds are included. A range that would make the list too long is left out.
-void appendRange(std::vector<int>& indexes, int first, int last) {
+// Both bounds are included. A range that would make the list too long is left out, and gives false.
+bool appendRange(std::vector<int>& indexes, int first, int last) {
   const auto span = static_cast<std::size_t>(std::abs(std::int64_t{last} - first));
   if (indexes.size() + span >= kMostFrames) {
     log_once("too many frames in the range [%d:%d]", first, last);
-    return;
+    return false;
   }
   for (int index = first; index != last; index += first < last ? 1 : -1) indexes.push_back(index);
   indexes.push_back(last);
+  return true;
 }
 
 std::string zeroPadded(std::string text, std::size_t width, std::size_t at) {
@@ -55,8 +56,8 @@ std::optional<Names> indexedNames(const Names& items) {
     const std::size_t colon = item.find(':');
     const std::string first = item.substr(0, colon);
     const std::string last = colon == std::string::npos ? first : item.substr(colon + 1);
-    appendRange(indexes, strToInt(first), strToInt(last));
-    width = std::max({width, first.size(), last.size()});
+    if (appendRange(indexes, strToInt(first), strToInt(last)))
+      width = std::max({width, first.size(), last.size()});
   }
   if (width > kWidestIndex && !indexes.empty()) return std::nullopt;
 

@@ -98,6 +98,7 @@ class Scissor : public Base {
     renderer.addCommand([this] { onAfterDraw(); }, this->globalZOrder());
   }
 
+  // Within an enclosing window, only where the two meet is drawn: a window that misses it shows nothing.
   void onBeforeDraw() {
     auto& view = platform::View::get();
     const Rect window{this->toWorld(scissorRect_.origin), scissorRect_.size};

@@ -24,7 +24,9 @@ class Label : public Node {
   void setText(std::string_view text);
 
   // Above 0, it is the label's width, and lines break at spaces to keep within it.
+  float wrapWidth() const { return wrapWidth_; }
   void setWrapWidth(float width);
+  Alignment alignment() const { return alignment_; }
   void setAlignment(Alignment alignment);
 
  protected:

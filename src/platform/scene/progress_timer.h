@@ -14,14 +14,20 @@ class ProgressTimer : public Node {
 
   // Without a sprite, nothing changes.
   void setSprite(const IntrusivePtr<Sprite>& sprite);
+  Sprite* sprite() const { return sprite_.get(); }
 
+  Type type() const { return type_; }
   void setType(Type type) { type_ = type; }
+  float percentage() const { return fraction_ * 100; }
   void setPercentage(float percentage);
   // In fractions of the picture.
+  Vec2 midpoint() const { return midpoint_; }
   void setMidpoint(Vec2 midpoint);
   // For each axis, from 0 for a bar that is always at full length to 1 for one that grows from nothing.
+  Vec2 barChangeRate() const { return barChangeRate_; }
   void setBarChangeRate(Vec2 rate) { barChangeRate_ = rate; }
   // Sweeps a sector the other way round.
+  bool isReversed() const { return reversed_; }
   void setReversed(bool reversed) { reversed_ = reversed; }
 
  protected:

@@ -6,6 +6,7 @@ constexpr float kPressedScale = 1.1f;
 
 TextMenuItem::TextMenuItem(IntrusivePtr<Label> label, Callback callback)
     : MenuItem(std::move(callback)), label_(std::move(label)) {
+  if (!label_) return;
   setContentSize(label_->contentSize());
   label_->setPosition(contentSize().extent() / 2.0f);
   MenuItem::addChild(label_);
@@ -13,12 +14,12 @@ TextMenuItem::TextMenuItem(IntrusivePtr<Label> label, Callback callback)
 
 void TextMenuItem::selected() {
   MenuItem::selected();
-  label_->setScale(kPressedScale);
+  if (label_) label_->setScale(kPressedScale);
 }
 
 void TextMenuItem::unselected() {
   MenuItem::unselected();
-  label_->setScale(1);
+  if (label_) label_->setScale(1);
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// A button that is only a label, which swells a little under the finger.
+// A button that is only a label, which swells a little under the finger. Without a label it is empty.
 class TextMenuItem : public MenuItem {
  public:
   TextMenuItem(IntrusivePtr<Label> label, Callback callback);

@@ -70,6 +70,24 @@ TEST_F(Speakers, PlayTheGamesOwnEffectsAndMusic) {
   EXPECT_GT(recording.listen(2).loudest(), 0.05f);
 }
 
+// Made at the time of the test, so that what is heard can be held against what was encoded.
+TEST_F(Speakers, AnMp3IsDecodedToTheSoundThatItWasMadeFrom) {
+  constexpr float kLossyTolerance = 0.06f;
+  const std::string encode = "lame --quiet -b 192 '" + (folder.path() / kBeep).string() + "' '" +
+                             (folder.path() / "beep.mp3").string() + "'";
+  ASSERT_EQ(std::system(encode.c_str()), 0);
+
+  mixer.playEffect("beep.mp3", {.pan = -1});
+  const auto heard = recording.listen(2 * kBeepSeconds);
+  EXPECT_NEAR(heard.left, kBeepLevel, kLossyTolerance);
+  EXPECT_EQ(heard.right, 0);
+  EXPECT_EQ(level(), 0);
+
+  mixer.playMusic("beep.mp3", false);
+  EXPECT_NEAR(recording.listen(2 * kBeepSeconds).loudest(), kBeepLevel, kLossyTolerance);
+  EXPECT_EQ(level(), 0);
+}
+
 TEST_F(Speakers, AnEffectPlaysOnceWithItsOwnPanAndGain) {
   const struct {
     Mixer::Playback playback;

@@ -1,13 +1,17 @@
 #include "platform/net/http_client.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <semaphore>
 #include <thread>
 
 #include "platform/core/main_queue.h"
 #include "platform/net/url.h"
 #include "support/loopback_server.h"
+#include "support/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -91,6 +95,54 @@ TEST_F(Http, AnAnswerOverOneMebibyteIsAFailure) {
   EXPECT_EQ(fetch(server.root() + "largest").value().body.size(), kLargestBody);
   EXPECT_FALSE(fetch(server.root() + "too-large"));
   EXPECT_FALSE(fetch(server.root() + "trailers"));
+}
+
+// An HTTPS server on loopback whose certificate signs itself, as a stranger in the middle would.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1"
+        " -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        key_.string() + "' -out '" + certificate_.string() + "' 2>/dev/null";
+    if (std::system(make.c_str()) != 0) return;
+    server_.emplace(certificate_.c_str(), key_.c_str());
+    server_->Get("/", [this](const httplib::Request&, httplib::Response& response) {
+      ++requests;
+      response.set_content("42", "text/plain");
+    });
+    port = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+  }
+  ~SelfSignedServer() {
+    if (server_) server_->stop();
+  }
+
+  bool isRunning() const { return server_ && server_->is_valid() && port > 0; }
+
+  int port = -1;
+  std::atomic<int> requests = 0;
+
+ private:
+  testing_support::TempFolder folder_;
+  const std::filesystem::path key_ = folder_.path() / "key.pem";
+  const std::filesystem::path certificate_ = folder_.path() / "certificate.pem";
+  std::optional<httplib::SSLServer> server_;
+  std::jthread thread_;
+};
+
+TEST_F(Http, AServerWhoseCertificateIsNotTrustedIsNeverAsked) {
+  SelfSignedServer stranger;
+  ASSERT_TRUE(stranger.isRunning());
+  httplib::SSLClient careless("127.0.0.1", stranger.port);
+  careless.enable_server_certificate_verification(false);
+  const auto answer = careless.Get("/");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "42");
+
+  EXPECT_FALSE(fetch("https://127.0.0.1:" + std::to_string(stranger.port) + "/"));
+  EXPECT_EQ(stranger.requests, 1);
 }
 
 TEST_F(Http, AServerThatIsAbsentOrSilentIsAFailure) {

@@ -1,0 +1,143 @@
+#include "platform/app/stage.h"
+#include "play/my_play_scene.h"
+#include "screens/categories_scene.h"
+#include "screens/home_scene.h"
+#include "screens/screens.h"
+
+namespace scarecrow {
+namespace {
+
+using namespace screens_testing;
+using testing::IsEmpty;
+
+constexpr std::uint8_t kTurnedOff = 70;
+
+class Categories : public testing::Test {
+ protected:
+  void SetUp() override {
+    game.launchToHome();
+    game.tap("practice");
+    ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  }
+
+  Node* card(int id) const { return game.findPath("categories/" + std::to_string(id)); }
+
+  void toggle(int id) {
+    game.tap(*card(id));
+    game.advance(0.25f);
+  }
+
+  // Chosen, off, or something in between.
+  testing::AssertionResult looksChosen(int id, bool chosen) const {
+    Node* const button = card(id);
+    const std::uint8_t opacity = chosen ? platform::kOpaque : kTurnedOff;
+    for (const char* const part : {"icon", "label"}) {
+      if (button->getChildByName(part)->opacity() != opacity) {
+        return testing::AssertionFailure()
+               << part << " of " << id << " has opacity " << int{button->getChildByName(part)->opacity()};
+      }
+    }
+    if (button->getChildByName("mask-selected")->isVisible() != chosen)
+      return testing::AssertionFailure() << "the mark of " << id << " is wrong";
+    return testing::AssertionSuccess();
+  }
+
+  std::string playedSelection() {
+    game.tap("play");
+    EXPECT_TRUE(game.advanceUntil([&] { return game.findOf<MyPlayScene>() && !game.isChangingScene(); }));
+    return MyPlayScene::categoriesList;
+  }
+
+  GameDriver game;
+};
+
+TEST_F(Categories, StartWithAllFourteenChosen) {
+  for (int id = 1; id <= 14; ++id) EXPECT_TRUE(looksChosen(id, true));
+  EXPECT_FALSE(isShown(game.findPath("message")));
+  EXPECT_EQ(playedSelection(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,");
+}
+
+TEST_F(Categories, ACategoryToggledTwiceIsChosenAgain) {
+  toggle(9);
+  EXPECT_TRUE(looksChosen(9, false));
+  toggle(9);
+  EXPECT_TRUE(looksChosen(9, true));
+}
+
+TEST_F(Categories, KeepAtLeastEightWithAFriendlyWordForTheSeventhRefused) {
+  for (const int id : {14, 2, 10, 5, 7, 12}) toggle(id);
+  EXPECT_FALSE(isShown(game.findPath("message")));
+
+  toggle(1);
+  EXPECT_TRUE(looksChosen(1, true));
+  EXPECT_TRUE(isShown(game.findPath("message")));
+  // It goes by itself.
+  game.advance(4);
+  EXPECT_FALSE(isShown(game.findPath("message")));
+
+  // Turning one on is never refused, and frees a place.
+  toggle(10);
+  toggle(1);
+  EXPECT_TRUE(looksChosen(1, false));
+  EXPECT_TRUE(looksChosen(10, true));
+  EXPECT_EQ(playedSelection(), "3,4,6,8,9,10,11,13,");
+  EXPECT_THAT(game.warnings(), IsEmpty());
+}
+
+TEST_F(Categories, TheChoiceLastsThroughARoundButNotBeyondTheScreen) {
+  toggle(3);
+  toggle(4);
+  EXPECT_EQ(playedSelection(), "1,2,5,6,7,8,9,10,11,12,13,14,");
+  game.pressBack();
+  ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  EXPECT_TRUE(looksChosen(3, false));
+  EXPECT_EQ(playedSelection(), "1,2,5,6,7,8,9,10,11,12,13,14,");
+
+  game.tap("back");
+  ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  game.tap("back");
+  ASSERT_TRUE(arriveAt<HomeScene>(game));
+  game.tap("practice");
+  ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  EXPECT_TRUE(looksChosen(3, true));
+}
+
+TEST_F(Categories, EveryPlayStartsWithFullLivesAndNoScore) {
+  settings().setInt("lifes", 2);
+  settings().setInt("opponentLifes", 1);
+  settings().setInt("score", 450);
+  playedSelection();
+  EXPECT_EQ(settings().getInt("lifes"), 5);
+  EXPECT_EQ(settings().getInt("opponentLifes"), 5);
+  EXPECT_EQ(settings().getInt("score"), 0);
+}
+
+// A scene file with faults that the screen must survive.
+TEST(CategoriesWithABrokenSceneFile, LogEachFaultOnceAndCarryOn) {
+  GameDriver game;
+  game.folder().write("scenes/categories/scene.xml", R"(<scene><children>
+      <node type="menu" name="categories"><children>
+        <node type="menuitem" name="fifteen" imageN="common-images::category.png" callback="cb_toggle_category"
+              pos="500x900"/>
+        <node type="menuitem" name="3" imageN="common-images::category.png" callback="cb_toggle_category"
+              pos="500x600"/>
+      </children></node>
+    </children></scene>)");
+  game.launchToHome();
+  game.tap("practice");
+  ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  game.clearWarnings();
+
+  for (int twice = 0; twice < 2; ++twice) {
+    game.tap("fifteen");
+    game.tap("3");
+  }
+  EXPECT_THAT(game.warnings(), testing::UnorderedElementsAre(
+                                   testing::HasSubstr("fifteen"), testing::HasSubstr("icon"),
+                                   testing::HasSubstr("label"), testing::HasSubstr("mask-selected")));
+  game.pressBack();
+  EXPECT_TRUE(arriveAt<HomeScene>(game));
+}
+
+}  // namespace
+}  // namespace scarecrow
