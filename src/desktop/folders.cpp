@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace scarecrow {
 namespace {
@@ -24,13 +25,15 @@ path homeFolder() {
 
 }  // namespace
 
+// The link names the program itself, wherever it was started from and whatever links led to it.
 path assetFolder() {
   const path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  for (const path& folder :
-       {programFolder / "assets", programFolder.parent_path() / "share/scarecrow/assets"}) {
+  const path inBuild = programFolder / "assets";
+  const path installed = programFolder.parent_path() / "share/scarecrow/assets";
+  for (const path& folder : {inBuild, installed}) {
     if (std::filesystem::is_directory(folder)) return folder;
   }
-  throw std::runtime_error("cannot find the assets in " + (programFolder / "assets").string());
+  throw std::runtime_error("cannot find the assets in " + inBuild.string() + " or " + installed.string());
 }
 
 path dataFolder() {

@@ -28,6 +28,10 @@ struct Migration {
   int versionAfter;
 };
 
+void PrintTo(const Migration& migration, std::ostream* out) {
+  *out << "version " << (migration.storedVersion ? std::to_string(*migration.storedVersion) : "absent");
+}
+
 class HomeMigration : public testing::TestWithParam<Migration> {};
 
 INSTANTIATE_TEST_SUITE_P(Versions, HomeMigration,
@@ -183,6 +187,10 @@ struct Opinion {
   bool answeredBefore;
   bool asked;
 };
+
+void PrintTo(const Opinion& opinion, std::ostream* out) {
+  *out << "best " << opinion.bestScore << (opinion.answeredBefore ? ", answered before" : "");
+}
 
 class HomeAsksForAnOpinion : public testing::TestWithParam<Opinion> {};
 

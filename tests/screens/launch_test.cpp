@@ -17,6 +17,8 @@ struct Tier {
   float contentScale;
 };
 
+void PrintTo(const Tier& tier, std::ostream* out) { *out << tier.frame.width << "x" << tier.frame.height; }
+
 class LaunchOnAFrame : public testing::TestWithParam<Tier> {};
 
 // The width plays no part: only the height of the screen chooses the pictures.

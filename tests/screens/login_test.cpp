@@ -112,6 +112,10 @@ struct Exchange {
   int storedId;  // -1 for none.
 };
 
+void PrintTo(const Exchange& exchange, std::ostream* out) {
+  for (const Reply& reply : exchange.replies) *out << reply.status << " \"" << reply.body << "\" ";
+}
+
 class LoginExchange : public Login, public testing::WithParamInterface<Exchange> {
  protected:
   LoginExchange() : Login(GetParam().replies) {}

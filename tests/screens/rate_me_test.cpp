@@ -64,6 +64,10 @@ struct Answers {
   bool opensStore;
 };
 
+void PrintTo(const Answers& answers, std::ostream* out) {
+  *out << answers.first << " then " << answers.second;
+}
+
 class EveryAnswer : public Questionnaire, public testing::WithParamInterface<Answers> {};
 
 INSTANTIATE_TEST_SUITE_P(Questions, EveryAnswer,
