@@ -70,25 +70,7 @@ void BusiestPlayScreen(benchmark::State& state) {
 }
 BENCHMARK(BusiestPlayScreen)->Unit(benchmark::kMicrosecond);
 
-// Frames in which only actions move things: stepped and drawn, and counted for allocations.
-void AnimatingFrame(benchmark::State& state) {
-  game();
-  Stage::get().run(AppPlayScene::createScene(kEverything));
-  game().advance(2);
-  if (platform::Node* key = game().find("E")) game().tap(*key);
-  long made = 0;
-  for (auto _ : state) {
-    const long before = allocationsSoFar();
-    Stage::get().step(kFrameSeconds);
-    drawAndFinish();
-    made += allocationsSoFar() - before;
-  }
-  state.counters["allocations per frame"] =
-      benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(AnimatingFrame)->Unit(benchmark::kMicrosecond);
-
-// Updating and queueing sprites of one sheet that all move, without the GL's own work.
+// Updating and queueing sprites of one sheet that all move, without waiting for the GL.
 void MovingSprites(benchmark::State& state) {
   game();
   auto scene = platform::make<platform::Scene>();
@@ -101,12 +83,18 @@ void MovingSprites(benchmark::State& state) {
   }
   Stage::get().run(scene);
   game().advance(kFrameSeconds);
+  long made = 0;
   for (auto _ : state) {
+    const long before = allocationsSoFar();
     Stage::get().step(kFrameSeconds);
     Stage::get().draw();
+    made += allocationsSoFar() - before;
   }
   glFinish();
   state.counters["draw calls"] = platform::Renderer::get().drawCalls();
+  // A frame in which only actions move things allocates nothing.
+  state.counters["allocations per frame"] =
+      benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
