@@ -1,5 +1,6 @@
 #include "framework/text/converters.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +13,8 @@ namespace scarecrow {
 namespace {
 
 using platform::Vec2;
+
+constexpr double kLargest = std::numeric_limits<float>::max();
 
 // A prefix either moves the origin, to a place given in fractions of the design area, or scales by that area.
 struct PointPrefix {
@@ -67,8 +70,8 @@ int strToInt(const std::string& text) {
 }
 
 float strToFloat(const std::string& text) {
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(std::strtod(text.c_str(), nullptr), -kLargest, kLargest));
+  const double value = std::strtod(text.c_str(), nullptr);
+  return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
 bool strToBool(const std::string& text) {
@@ -76,14 +79,16 @@ bool strToBool(const std::string& text) {
 }
 
 Vec2 strToPoint(const std::string& text) {
-  Vec2 origin{0, 0};
-  Vec2 unit{1, 1};
+  // In doubles, with a unit that stays finite, so that a long chain of prefixes stops at the limits.
+  glm::dvec2 origin{0, 0};
+  glm::dvec2 unit{1, 1};
   std::string_view rest = text;
   while (const PointPrefix* const prefix = takePrefix(rest)) {
-    origin += unit * prefix->origin * designExtent();
-    if (prefix->scales) unit *= designExtent();
+    const glm::dvec2 extent = designExtent();
+    origin += unit * glm::dvec2(prefix->origin) * extent;
+    if (prefix->scales) unit = glm::min(unit * extent, kLargest);
   }
-  return origin + unit * plainPoint(std::string(rest));
+  return Vec2(glm::clamp(origin + unit * glm::dvec2(plainPoint(std::string(rest))), -kLargest, kLargest));
 }
 
 platform::Size strToSize(const std::string& text) { return platform::Size::of(strToPoint(text)); }

@@ -40,6 +40,8 @@ TEST_F(Converters, ReadPointsWithAndWithoutTheirDesignAreaPrefixes) {
       {"10xframe:1", {10, 0}},
       {"", {0, 0}},
       {"1.5e1x7px", {15, 7}},
+      {"frame:frame:frame:frame:frame:frame:frame:frame:frame:frame:frame:frame:frame:right:-1x1",
+       {FLT_MAX, FLT_MAX}},
   };
   for (const auto& [text, point] : cases) EXPECT_EQ(strToPoint(text), point) << text;
 
@@ -87,6 +89,7 @@ TEST(NumberTexts, ReadAsTheCLibraryDoesAndStopAtTheLimitsWhenOutOfRange) {
       {"-99999999999999999999", INT_MIN, -1e20f},
       {"1e300", 1, FLT_MAX},
       {"-1e300", -1, -FLT_MAX},
+      {"nan", 0, 0},
   };
   for (const auto& [text, whole, number] : cases) {
     EXPECT_EQ(strToInt(text), whole) << text;
