@@ -27,7 +27,8 @@ bool isShown(const platform::Node& node) {
 GameDriver::GameDriver() : GameDriver(Launch{}) {}
 
 GameDriver::GameDriver(Launch launch)
-    : TestEngine({.frame = launch.frame, .locale = launch.locale, .hooks = launch.hooks}),
+    : TestEngine(
+          {.frame = launch.frame, .locale = launch.locale, .hooks = launch.hooks, .draws = launch.draws}),
       launch_(std::move(launch)) {}
 
 void GameDriver::start() {

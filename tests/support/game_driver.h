@@ -19,6 +19,7 @@ class GameDriver : public TestEngine {
     platform::DeviceLocale locale = {};
     scarecrow::BuildSettings settings = {};
     platform::Host::Hooks hooks = {};
+    bool draws = true;
   };
 
   GameDriver();

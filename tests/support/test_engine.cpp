@@ -97,7 +97,7 @@ void TestEngine::advance(float seconds) {
 
 void TestEngine::step(float seconds) {
   beforeStep();
-  if (engine_->step(seconds)) draw();
+  if (engine_->step(seconds) && options_.draws) draw();
 }
 
 void TestEngine::draw() {

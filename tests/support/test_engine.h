@@ -33,6 +33,7 @@ class TestEngine {
     platform::Size frame = {750, 1334};
     platform::DeviceLocale locale = {};
     platform::Host::Hooks hooks = {};  // Its log is wrapped, never replaced.
+    bool draws = true;                 // A long run may do without the picture.
   };
 
   TestEngine();
