@@ -16,48 +16,38 @@
 namespace scarecrow {
 namespace {
 
-using Creator = IntrusivePtr<Factory::IObject> (*)();
-
-template <class T>
-IntrusivePtr<Factory::IObject> object() {
-  return make<Factory::Object<T>>();
-}
-
-template <class T>
-IntrusivePtr<Factory::IObject> objectFromNothing() {
-  return make<Factory::ObjectPointer<T>>();
-}
+using Booking = void (Factory::*)(const std::string&);
 
 // The first twelve keys name nodes, the rest events.
-constexpr std::pair<std::string_view, Creator> kClasses[] = {
-    {"node", object<Node>},
-    {"sprite", object<platform::Sprite>},
-    {"effectsprite", object<EffectSprite>},
-    {"bmlabel", object<platform::Label>},
-    {"label", object<platform::Label>},
-    {"menu", object<platform::Menu>},
-    {"scrollmenu", object<ScrollMenu>},
-    {"menuitem", object<MenuItemImageWithText>},
-    {"layer", object<platform::Layer>},
-    {"layerext", object<LayerExt>},
-    {"nodeext", object<NodeExt_>},
-    {"progresstimer", objectFromNothing<platform::ProgressTimer>},
+constexpr std::pair<std::string_view, Booking> kClasses[] = {
+    {"node", &Factory::book<Node>},
+    {"sprite", &Factory::book<platform::Sprite>},
+    {"effectsprite", &Factory::book<EffectSprite>},
+    {"bmlabel", &Factory::book<platform::Label>},
+    {"label", &Factory::book<platform::Label>},
+    {"menu", &Factory::book<platform::Menu>},
+    {"scrollmenu", &Factory::book<ScrollMenu>},
+    {"menuitem", &Factory::book<MenuItemImageWithText>},
+    {"layer", &Factory::book<platform::Layer>},
+    {"layerext", &Factory::book<LayerExt>},
+    {"nodeext", &Factory::book<NodeExt_>},
+    {"progresstimer", &Factory::book_pointer<platform::ProgressTimer>},
 
-    {"action", object<EventAction>},
-    {"runaction", object<EventRunAction>},
-    {"stopaction", object<EventStopAction>},
-    {"stopallaction", object<EventStopAllAction>},
-    {"runparticle", object<EventRunParticle>},
-    {"runsequenceaction", object<EventRunSequenceAction>},
-    {"setproperty", object<EventSetProperty>},
-    {"playsound", object<EventPlaySound>},
-    {"createnode", object<EventCreateNode>},
+    {"action", &Factory::book<EventAction>},
+    {"runaction", &Factory::book<EventRunAction>},
+    {"stopaction", &Factory::book<EventStopAction>},
+    {"stopallaction", &Factory::book<EventStopAllAction>},
+    {"runparticle", &Factory::book<EventRunParticle>},
+    {"runsequenceaction", &Factory::book<EventRunSequenceAction>},
+    {"setproperty", &Factory::book<EventSetProperty>},
+    {"playsound", &Factory::book<EventPlaySound>},
+    {"createnode", &Factory::book<EventCreateNode>},
 };
 
 }  // namespace
 
 Factory::Factory() {
-  for (const auto& [key, creator] : kClasses) creators_[std::string(key)] = creator();
+  for (const auto& [key, booking] : kClasses) (this->*booking)(std::string(key));
 }
 
 Factory::Product Factory::build(const std::string& key) const {

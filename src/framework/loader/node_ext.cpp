@@ -8,6 +8,7 @@
 #include "framework/loader/scene_file.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
+#include "framework/text/xml_file.h"
 #include "framework/util/node_lookup.h"
 
 namespace scarecrow {
@@ -83,16 +84,14 @@ bool NodeExt::loadXmlEntity(const std::string& tag, pugi::xml_node element) {
 }
 
 void NodeExt::loadActions(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section.children()) {
-    if (entry.type() != pugi::node_element) continue;
+  for (const pugi::xml_node entry : elements(section)) {
     actionTemplates_[entry.attribute("name").value()] = xmlLoader::load_action(entry);
   }
 }
 
 void NodeExt::loadEvents(pugi::xml_node section) {
   for (const pugi::xml_node entry : section.children()) {
-    for (const pugi::xml_node element : entry.children()) {
-      if (element.type() != pugi::node_element) continue;
+    for (const pugi::xml_node element : elements(entry)) {
       if (auto event = xmlLoader::load_event(element))
         events_[entry.attribute("name").value()].push_back(event);
     }
@@ -120,8 +119,7 @@ void NodeExt::loadEffects(pugi::xml_node section) {
 }
 
 void NodeExt::loadParams(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section.children()) {
-    if (entry.type() != pugi::node_element) continue;
+  for (const pugi::xml_node entry : elements(section)) {
     const pugi::xml_attribute value = entry.attribute("value");
     paramCollection_[entry.name()] = value ? value.value() : entry.text().get();
   }

@@ -4,6 +4,7 @@
 #include "framework/loader/factory.h"
 #include "framework/loader/nesting.h"
 #include "framework/loader/scene_file.h"
+#include "framework/text/xml_file.h"
 #include "framework/ui/scroll_menu.h"
 #include "framework/util/node_lookup.h"
 #include "platform/files/assets.h"
@@ -103,8 +104,7 @@ void xmlLoader::load(Node& node, pugi::xml_node element) {
 
 void xmlLoader::load(ParamCollection& collection, const std::string& path) {
   const SceneFile file(path);
-  for (const pugi::xml_node entry : file.root().children()) {
-    if (entry.type() != pugi::node_element) continue;
+  for (const pugi::xml_node entry : elements(file.root())) {
     collection[entry.attribute("name").value()] = entry.attribute("value").value();
   }
 }
@@ -114,8 +114,7 @@ void xmlLoader::load_children(Node& parent, pugi::xml_node section) {
 }
 
 void xmlLoader::load_scrollmenu_items(ScrollMenu& menu, pugi::xml_node section) {
-  for (const pugi::xml_node element : section) {
-    if (element.type() != pugi::node_element) continue;
+  for (const pugi::xml_node element : elements(section)) {
     IntrusivePtr<Node> item = menu.getItemByName(element.attribute("name").value());
     if (!item) item = pushItem(menu, element);
     load(*item, element);
