@@ -102,17 +102,18 @@ class RandomFinger {
     if (platform::Node* scene = game.runningScene()) {
       scene->walk([&](platform::Node& node) {
         auto* item = dynamic_cast<platform::MenuItem*>(&node);
-        if (item && item->isEnabled() && isShown(node)) items.push_back(item);
+        if (item && item->isEnabled() && node.isShown() && !isFadedOut(node)) items.push_back(item);
       });
     }
     return items;
   }
 
-  static bool isShown(const platform::Node& node) {
+  // A node, or one that holds it, at no opacity: visible, but not there for a finger.
+  static bool isFadedOut(const platform::Node& node) {
     for (const platform::Node* step = &node; step; step = step->parent()) {
-      if (!step->isVisible() || step->opacity() == 0) return false;
+      if (step->opacity() == 0) return true;
     }
-    return true;
+    return false;
   }
 
   static std::vector<platform::MenuItem*> onTheWayToARound(const std::vector<platform::MenuItem*>& items) {

@@ -9,9 +9,9 @@
 namespace scarecrow {
 namespace {
 
+using testing_support::kFood;
 using testing_support::Round;
 
-constexpr int kFood = 1;
 constexpr int kMovies = 7;
 
 struct Layout {

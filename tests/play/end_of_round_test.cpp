@@ -15,13 +15,12 @@
 namespace scarecrow {
 namespace {
 
+using testing_support::kFood;
+using testing_support::kShortWords;
 using testing_support::Round;
 
-constexpr int kFood = 1;
 constexpr float kFrame = Round::kFrame;
 
-// Letters: E 4, L 2, A 2, O 2, T 2, and G, C, I, V, S, U, P, R once; 20 in all.
-const std::vector<std::u32string> kShortWords = {U"glace", U"olive", U"soupe", U"tarte"};
 constexpr std::string_view kEveryLetter = "ELAOTGCIVSUPR";
 constexpr std::string_view kMisses = "ZYXWK";
 

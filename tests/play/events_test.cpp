@@ -9,12 +9,9 @@
 namespace scarecrow {
 namespace {
 
+using testing_support::kFood;
+using testing_support::kShortWords;
 using testing_support::Round;
-
-constexpr int kFood = 1;
-
-// Letters: E 4, L 2, A 2, O 2, T 2, and G, C, I, V, S, U, P, R once; 20 in all.
-const std::vector<std::u32string> kShortWords = {U"glace", U"olive", U"soupe", U"tarte"};
 
 std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
   std::vector<std::string> names;

@@ -10,15 +10,14 @@
 namespace scarecrow {
 namespace {
 
+using testing_support::kFood;
+using testing_support::kShortWords;
 using testing_support::Round;
 
-constexpr int kFood = 1;
 constexpr float kFrame = Round::kFrame;
 
 // Letters: C 3, R 3, O 2, Q 1, U 4, E 6, M 1, N 1, S 3, I 3, P 1, G 1, A 3, T 2, B 1, L 1; 36 in all.
 const std::vector<std::u32string> kBoard = {U"croque-monsieur", U"crêpe", U"gâteau", U"biscuit salé"};
-// Letters: E 4, L 2, A 2, O 2, T 2, and G, C, I, V, S, U, P, R once; 20 in all.
-const std::vector<std::u32string> kShortWords = {U"glace", U"olive", U"soupe", U"tarte"};
 
 int revealedTiles(const Round& round) {
   int revealed = 0;

@@ -10,6 +10,10 @@
 
 namespace testing_support {
 
+inline constexpr int kFood = 1;
+// Foods of France. Letters: E 4, L 2, A 2, O 2, T 2, and G, C, I, V, S, U, P, R once; 20 in all.
+inline const std::vector<std::u32string> kShortWords = {U"glace", U"olive", U"soupe", U"tarte"};
+
 // A round of four chosen words, opened from the category screen as its play button would, and played by
 // tapping the keys of the shipped play screen.
 class Round {

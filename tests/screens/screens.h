@@ -17,12 +17,7 @@ bool arriveAt(GameDriver& game, float seconds = 10) {
   return game.advanceUntil([&] { return game.sceneAs<T>() && !game.isChangingScene(); }, seconds);
 }
 
-// Whether the node and all that hold it are visible.
-inline bool isShown(const platform::Node* node) {
-  for (; node; node = node->parent()) {
-    if (!node->isVisible()) return false;
-  }
-  return true;
-}
+// Whether the node and all that hold it are visible; true of no node at all.
+inline bool isShown(const platform::Node* node) { return !node || node->isShown(); }
 
 }  // namespace scarecrow::screens_testing

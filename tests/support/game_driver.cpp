@@ -15,13 +15,6 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(20);
 
-bool isShown(const platform::Node& node) {
-  for (const platform::Node* step = &node; step; step = step->parent()) {
-    if (!step->isVisible()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 GameDriver::GameDriver() : GameDriver(Launch{}) {}
@@ -72,7 +65,7 @@ platform::Node* GameDriver::find(std::string_view name) const {
   platform::Node* found = nullptr;
   if (platform::Node* scene = runningScene()) {
     scene->walk([&](platform::Node& node) {
-      if (!found && node.name() == name && isShown(node)) found = &node;
+      if (!found && node.name() == name && node.isShown()) found = &node;
     });
   }
   return found;

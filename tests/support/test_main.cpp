@@ -1,10 +1,20 @@
-// The tests' own main, which checks for leaks as soon as the tests are done. At exit the GL driver stops
-// its threads while the leak checker looks at them, and the checker itself may then crash.
+// The tests' own main, and the sanitizers' settings, built in so that a test run by hand behaves as under
+// CTest. The leak check runs as soon as the tests are done: at exit the GL driver stops its threads while
+// the leak checker looks at them.
 
 #include <gtest/gtest.h>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+extern "C" {
+// The checker's own tracking of dynamic TLS reads garbage ranges of the GL driver's, and crashes on them.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+const char* __lsan_default_options() {
+  return "suppressions=" SCARECROW_LEAK_SUPPRESSIONS ":print_suppressions=0";
+}
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -103,6 +103,21 @@ class Effects : public testing::Test {
     return owner;
   }
 
+  // One effect sprite "s1" of its own size, white, in the middle: what a light falls on, point by point.
+  IntrusivePtr<NodeExt_> lightOne(const std::string& effects) {
+    auto owner = NodeExt_::create();
+    scene->addChild(owner);
+    const auto target = EffectSprite::create();
+    target->setName("s1");
+    owner->addChild(target);
+    ownSize(*target, kSide);
+    target->setPosition(kCentre);
+    pugi::xml_document document;
+    document.load_string(("<node><effects>" + effects + "</effects></node>").c_str());
+    owner->load(document.first_child());
+    return owner;
+  }
+
   static EffectSprite& sprite(NodeExt& owner, const std::string& path) {
     return dynamic_cast<EffectSprite&>(*owner.getChildByPath(path));
   }
@@ -222,16 +237,7 @@ float lit(float distance) {
 }
 
 TEST_F(Effects, ALightShadesBySlantAndDistance) {
-  const auto owner = NodeExt_::create();
-  scene->addChild(owner);
-  const auto target = EffectSprite::create();
-  target->setName("s1");
-  owner->addChild(target);
-  ownSize(*target, kSide);
-  target->setPosition(kCentre);
-  pugi::xml_document document;
-  document.load_string((std::string("<node><effects>") + kLight + "</effects></node>").c_str());
-  owner->load(document.first_child());
+  const auto owner = lightOne(kLight);
 
   for (const float distance : {0.0f, 50.0f, 100.0f, 140.0f}) {
     const Pixel pixel = at(kCentre + Vec2(distance, 0));
@@ -247,17 +253,8 @@ TEST_F(Effects, ALightShadesByItsNormalMap) {
   engine.folder().write("maps/leftwards_n.png",
                         pngFile(1, {255, 128, 128, 255}));  // Every point faces right.
   xmlLoader::macros::set("map", "maps/leftwards");
-  const auto owner = NodeExt_::create();
-  scene->addChild(owner);
-  const auto target = EffectSprite::create();
-  target->setName("s1");
-  owner->addChild(target);
-  ownSize(*target, kSide);
-  target->setPosition(kCentre);
-  pugi::xml_document document;
-  document.load_string(R"(<node><effects><light normalmap="##map##" pos="500x667x50" radius="200" bright="1"
-        lightcolor="FFFFFF" ambientlightcolor="000000"><t value="s1"/></light></effects></node>)");
-  owner->load(document.first_child());
+  const auto owner = lightOne(R"(<light normalmap="##map##" pos="500x667x50" radius="200" bright="1"
+        lightcolor="FFFFFF" ambientlightcolor="000000"><t value="s1"/></light>)");
 
   EXPECT_EQ(at(kCentre + Vec2(50, 0)).red, 0);  // The light is behind these points.
   const float slant = 50 / std::hypot(50.0f, 50.0f);
@@ -266,18 +263,8 @@ TEST_F(Effects, ALightShadesByItsNormalMap) {
 }
 
 TEST_F(Effects, ALightsCopiesFollowItsAnimation) {
-  const auto owner = NodeExt_::create();
-  scene->addChild(owner);
-  const auto target = EffectSprite::create();
-  target->setName("s1");
-  owner->addChild(target);
-  ownSize(*target, kSide);
-  target->setPosition(kCentre);
-  pugi::xml_document document;
-  document.load_string(R"(<node><effects><light pos="500x667x50" radius="200" bright="1"
-        lightcolor="FFFFFF" ambientlightcolor="000000" animation="MoveBy[1,100,0]"><t value="s1"/></light>
-      </effects></node>)");
-  owner->load(document.first_child());
+  const auto owner = lightOne(R"(<light pos="500x667x50" radius="200" bright="1"
+        lightcolor="FFFFFF" ambientlightcolor="000000" animation="MoveBy[1,100,0]"><t value="s1"/></light>)");
 
   EXPECT_NEAR(at(kCentre).red, 255, 4);
   engine.advance(1.1f);
