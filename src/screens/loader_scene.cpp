@@ -4,6 +4,7 @@
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/image_manager.h"
 #include "framework/text/converters.h"
+#include "framework/text/xml_file.h"
 #include "platform/actions/groups.h"
 #include "platform/app/stage.h"
 #include "platform/graphics/texture_cache.h"
@@ -37,9 +38,9 @@ bool LoaderScene::init() {
 bool LoaderScene::loadXmlEntity(const std::string& tag, pugi::xml_node element) {
   if (tag != "resources") return Screen::loadXmlEntity(tag, element);
 
-  for (const pugi::xml_node group : element) {
+  for (const pugi::xml_node group : elements(element)) {
     auto& entries = resourceGroups_[group.attribute("name").value()] = {};
-    for (const pugi::xml_node entry : group) {
+    for (const pugi::xml_node entry : elements(group)) {
       const std::string path = Language::shared()->string(entry.attribute("path").value());
       entries.push_back({xmlLoader::macros::parse(path), entry.attribute("name").value()});
     }

@@ -21,10 +21,13 @@ using testing_support::TestEngine;
 
 constexpr int kLoaderTag = 291;
 
-// The two sheets that the screens use, and two textures without a sheet.
+// The two sheets that the screens use, and two textures without a sheet. Stray text is neither a group
+// nor an entry.
 constexpr const char* kFourTextures = R"(<scene><resources>
+    stray
     <group name="images">
       <sheet name="common-images" path="sheets/common-images"/>
+      stray
       <sheet name="play-images" path="sheets/play-images"/>
       <sheet path="fonts/bebas"/>
       <sheet path="fonts/vorantelfont"/>
