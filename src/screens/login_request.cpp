@@ -44,12 +44,14 @@ void LoginRequest::onHttpRequestCompleted(const std::optional<platform::HttpResp
 
 void LoginRequest::onReply(int id) {
   const bool refused = id == 0 || id == kNoUser;
-  if (!refused) {
-    uid_ = id;
-    Settings::get().setInt(kUserIdKey, id);
-    --retriesLeft_;
+  if (refused) {
+    observer.pushEvent(true);
+    return;
   }
-  observer.pushEvent(refused);
+  uid_ = id;
+  Settings::get().setInt(kUserIdKey, id);
+  observer.pushEvent(false);
+  --retriesLeft_;
 }
 
 void LoginRequest::onFailure() {
