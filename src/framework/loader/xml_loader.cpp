@@ -149,7 +149,7 @@ IntrusivePtr<EventBase> xmlLoader::load_event(pugi::xml_node element) {
   for (const pugi::xml_attribute attribute : element.attributes()) {
     event->setParam(attribute.name(), macros::parse(attribute.value()));
   }
-  for (const pugi::xml_node child : element) event->loadXmlEntity(child.name(), child);
+  for (const pugi::xml_node child : elements(element)) event->loadXmlEntity(child.name(), child);
   return event;
 }
 
