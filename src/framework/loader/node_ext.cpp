@@ -99,7 +99,7 @@ void NodeExt::loadEvents(pugi::xml_node section) {
 }
 
 void NodeExt::loadEffects(pugi::xml_node section) {
-  for (const pugi::xml_node element : section) {
+  for (const pugi::xml_node element : elements(section)) {
     if (element.attribute("autoapply").value() == std::string_view("false")) autoApplyDisabled_ = true;
 
     const std::string_view kind = element.name();
@@ -109,7 +109,7 @@ void NodeExt::loadEffects(pugi::xml_node section) {
     if (!effect) return;
     if (Node* const node = asNodePointer(); node && kind == "light") node->addChild(effect);
 
-    for (const pugi::xml_node target : element) {
+    for (const pugi::xml_node target : elements(element)) {
       const std::string path = target.attribute("value").value();
       effect->addTargetPath(path);
       if (!autoApplyDisabled_) applyEffect(*effect, path, 0);

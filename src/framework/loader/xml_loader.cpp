@@ -52,13 +52,13 @@ std::string expanded(pugi::xml_node element, const char* attribute) {
   return xmlLoader::macros::parse(element.attribute(attribute).value());
 }
 
-// Loads each "node" of a section, and hands `adopt` those that are new.
-void loadNodes(Node& parent, pugi::xml_node section, const std::function<void(Node*)>& adopt) {
+// Loads each "node" of a section, and hands `place` each of them but a scene.
+void loadNodes(Node& parent, pugi::xml_node section, const std::function<void(Node&)>& place) {
   for (const pugi::xml_node element : section.children("node")) {
     const IntrusivePtr<Node> node = xmlLoader::getorbuild_node(parent, element);
     if (!node) continue;
     xmlLoader::load(*node, element);
-    if (!node->parent() && !dynamic_cast<platform::Scene*>(node.get())) adopt(node.get());
+    if (!dynamic_cast<platform::Scene*>(node.get())) place(*node);
   }
 }
 
@@ -110,7 +110,10 @@ void xmlLoader::load(ParamCollection& collection, const std::string& path) {
 }
 
 void xmlLoader::load_children(Node& parent, pugi::xml_node section) {
-  loadNodes(parent, section, [&](Node* child) { parent.addChild(child); });
+  // A node that was found rather than built stays where it is.
+  loadNodes(parent, section, [&](Node& child) {
+    if (!child.parent()) parent.addChild(&child);
+  });
 }
 
 void xmlLoader::load_scrollmenu_items(ScrollMenu& menu, pugi::xml_node section) {
@@ -123,7 +126,10 @@ void xmlLoader::load_scrollmenu_items(ScrollMenu& menu, pugi::xml_node section) 
 }
 
 void xmlLoader::load_nonscissor_children(ScrollMenu& menu, pugi::xml_node section) {
-  loadNodes(menu, section, [&](Node* child) { menu.addChildNotScissor(child); });
+  // Wherever it was found, in the clipped content too, the node is taken out of the clipping.
+  loadNodes(menu, section, [&](Node& child) {
+    if (child.parent() != &menu) menu.addChildNotScissor(&child);
+  });
 }
 
 IntrusivePtr<Node> xmlLoader::getorbuild_node(Node& parent, pugi::xml_node element) {
@@ -149,7 +155,7 @@ IntrusivePtr<EventBase> xmlLoader::load_event(pugi::xml_node element) {
   for (const pugi::xml_attribute attribute : element.attributes()) {
     event->setParam(attribute.name(), macros::parse(attribute.value()));
   }
-  for (const pugi::xml_node child : element) event->loadXmlEntity(child.name(), child);
+  for (const pugi::xml_node child : elements(element)) event->loadXmlEntity(child.name(), child);
   return event;
 }
 

@@ -300,7 +300,7 @@ TEST_F(Effects, ALightKeepsItsLimits) {
 }
 
 TEST_F(Effects, ALightOfAFileWithoutAttributesTakesTheSectionsDefaults) {
-  const auto owner = load(R"(<light><t value="s1"/></light>)");
+  const auto owner = load(R"(<light>stray text<t value="s1"/></light>)");
   std::vector<LightEffect*> lights;
   for (const auto& child : owner->getChildren()) {
     if (auto* const light = dynamic_cast<LightEffect*>(child.get())) lights.push_back(light);
@@ -310,6 +310,7 @@ TEST_F(Effects, ALightOfAFileWithoutAttributesTakesTheSectionsDefaults) {
     EXPECT_EQ(light->cutoffRadius(), 1);
     EXPECT_EQ(light->position(), Vec2(0, 0));
   }
+  EXPECT_THAT(lights.front()->getTargetPaths(), testing::ElementsAre("s1"));  // Text names no target.
 }
 
 TEST_F(Effects, AutomaticAttachingCanBeTurnedOffAndDoneLater) {

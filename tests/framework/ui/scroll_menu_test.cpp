@@ -279,5 +279,26 @@ TEST_F(Scrolling, ItemsAreAddedFoundAndRemoved) {
   menu.removeAllItems();
 }
 
+TEST_F(Scrolling, NodesOutsideTheClippingAreBuiltOrTakenFromWhereverTheyWereFound) {
+  pugi::xml_document document;
+  document.load_string(R"(<node><children><node type="scrollmenu" name="menu">
+      <children><node type="node" name="clipped"><children><node type="node" name="deep"/></children></node></children>
+      <children_nonscissor>
+        <node type="node" name="title" z="3"/><node path="clipped/deep"/><node name="clipped"/><node name="title"/>
+      </children_nonscissor>
+    </node></children></node>)");
+  owner->load(document.first_child());
+  auto& menu = dynamic_cast<ScrollMenu&>(*owner->getChildByName("menu"));
+
+  for (const char* name : {"title", "deep", "clipped"}) {
+    const Node* const node = menu.getChildByName(name);
+    ASSERT_NE(node, nullptr) << name;
+    EXPECT_EQ(node->parent(), &menu) << name;
+  }
+  EXPECT_TRUE(menu.getChildren().empty());
+  EXPECT_EQ(menu.getChildByName("title")->localZOrder(), 3);
+  EXPECT_EQ(menu.Node::getChildren().size(), 3U);  // The second "title" is the first one, found again.
+}
+
 }  // namespace
 }  // namespace scarecrow
