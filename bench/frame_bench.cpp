@@ -70,7 +70,8 @@ void BusiestPlayScreen(benchmark::State& state) {
 }
 BENCHMARK(BusiestPlayScreen)->Unit(benchmark::kMicrosecond);
 
-// Updating and queueing sprites of one sheet that all move, without waiting for the GL.
+// Updating and queueing sprites of one sheet that all move. Drawing what was queued is left out of the
+// time and finished before the next frame, so that the rasterizer neither counts nor runs beside it.
 void MovingSprites(benchmark::State& state) {
   game();
   auto scene = platform::make<platform::Scene>();
@@ -83,15 +84,21 @@ void MovingSprites(benchmark::State& state) {
   }
   Stage::get().run(scene);
   game().advance(kFrameSeconds);
+  platform::Renderer& renderer = platform::Renderer::get();
+  const platform::Rect area = Stage::get().view()->visibleArea();
   long made = 0;
   for (auto _ : state) {
     const long before = allocationsSoFar();
     Stage::get().step(kFrameSeconds);
-    Stage::get().draw();
+    scene->visit(renderer, platform::Transform(1));
+    state.PauseTiming();
+    renderer.beginFrame(area);
+    renderer.flush();
+    glFinish();
     made += allocationsSoFar() - before;
+    state.ResumeTiming();
   }
-  glFinish();
-  state.counters["draw calls"] = platform::Renderer::get().drawCalls();
+  state.counters["draw calls"] = renderer.drawCalls();
   // A frame in which only actions move things allocates nothing.
   state.counters["allocations per frame"] =
       benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);

@@ -143,12 +143,18 @@ class Node : public RefCounted, public InputListener {
   void refreshDisplayedColor();
   void refreshDisplayedOpacity();
 
-  std::string name_;
-  int tag_ = kNoTag;
+  // What every frame reads comes first, so that a frame touches few cache lines of each node.
   Node* parent_ = nullptr;
   Children children_;
   std::vector<ActionPtr> actions_;
-  std::function<void()> exitCallback_;
+  bool visible_ = true;
+  bool running_ = false;
+  bool cascadesColor_ = false;
+  bool cascadesOpacity_ = false;
+  std::uint8_t opacity_ = kOpaque;
+  std::uint8_t displayedOpacity_ = kOpaque;
+  Color displayedColor_ = kWhite;
+  float globalZOrder_ = 0;
 
   Vec2 position_{0, 0};
   Vec2 scale_{1, 1};
@@ -158,16 +164,11 @@ class Node : public RefCounted, public InputListener {
   Size contentSize_;
   mutable std::optional<Transform> transformToParent_;
 
+  std::string name_;
+  int tag_ = kNoTag;
   int localZOrder_ = 0;
-  float globalZOrder_ = 0;
   Color color_ = kWhite;
-  Color displayedColor_ = kWhite;
-  std::uint8_t opacity_ = kOpaque;
-  std::uint8_t displayedOpacity_ = kOpaque;
-  bool cascadesColor_ = false;
-  bool cascadesOpacity_ = false;
-  bool visible_ = true;
-  bool running_ = false;
+  std::function<void()> exitCallback_;
 };
 
 }  // namespace platform
