@@ -51,7 +51,7 @@ void FullFrameQuad(benchmark::State& state) {
   scene->addChild(background);
   Stage::get().run(scene);
   game().advance(kFrameSeconds);
-  for (auto _ : state) drawAndFinish();
+  for ([[maybe_unused]] auto _ : state) drawAndFinish();
   state.counters["draw calls"] = platform::Renderer::get().drawCalls();
 }
 BENCHMARK(FullFrameQuad)->Unit(benchmark::kMicrosecond);
@@ -65,7 +65,7 @@ void BusiestPlayScreen(benchmark::State& state) {
     if (platform::Node* key = game().find(letter)) game().tap(*key);
     game().advance(0.1f);
   }
-  for (auto _ : state) drawAndFinish();
+  for ([[maybe_unused]] auto _ : state) drawAndFinish();
   state.counters["draw calls"] = platform::Renderer::get().drawCalls();
 }
 BENCHMARK(BusiestPlayScreen)->Unit(benchmark::kMicrosecond);
@@ -87,7 +87,7 @@ void MovingSprites(benchmark::State& state) {
   platform::Renderer& renderer = platform::Renderer::get();
   const platform::Rect area = Stage::get().view()->visibleArea();
   long made = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const long before = allocationsSoFar();
     Stage::get().step(kFrameSeconds);
     scene->visit(renderer, platform::Transform(1));
@@ -108,14 +108,14 @@ BENCHMARK(MovingSprites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // Building a round's scene: the scene file, the drawn words and the board.
 void BuildRound(benchmark::State& state) {
   game();
-  for (auto _ : state) benchmark::DoNotOptimize(AppPlayScene::createScene(kEverything));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(AppPlayScene::createScene(kEverything));
 }
 BENCHMARK(BuildRound)->Unit(benchmark::kMillisecond);
 
 // One key press on a fresh round, with the writes that it stores.
 void KeyPress(benchmark::State& state) {
   game();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
     Stage::get().run(AppPlayScene::createScene(kEverything));
     game().advance(2);

@@ -106,7 +106,7 @@ void TestEngine::draw() {
   const platform::Size frame = options_.frame;
   const auto width = static_cast<int>(frame.width);
   const auto height = static_cast<int>(frame.height);
-  pixels_.assign(static_cast<std::size_t>(width * height), {});
+  pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), {});
   glFinish();
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
 }
@@ -115,7 +115,7 @@ Pixel TestEngine::pixel(int x, int y) const {
   const auto width = static_cast<int>(options_.frame.width);
   const auto height = static_cast<int>(options_.frame.height);
   if (x < 0 || y < 0 || x >= width || y >= height || pixels_.empty()) return {};
-  return pixels_[static_cast<std::size_t>(y * width + x)];
+  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
 }
 
 Pixel TestEngine::pixelAt(Vec2 world) const {

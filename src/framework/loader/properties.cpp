@@ -190,7 +190,7 @@ const std::vector<Property>& properties() {
       {79, "textpos", call(&Button::setTextPos, strToPoint)},
   };
   return table;
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table is static.
 
 std::map<std::string, int>& propertyIds() {
   static auto ids = [] {

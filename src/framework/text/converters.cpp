@@ -88,6 +88,7 @@ Vec2 strToPoint(const std::string& text) {
     origin += unit * glm::dvec2(prefix->origin) * extent;
     if (prefix->scales) unit = glm::min(unit * extent, kLargest);
   }
+  // NOLINTNEXTLINE(modernize-return-braced-init-list): the narrowing from doubles is meant to show.
   return Vec2(glm::clamp(origin + unit * glm::dvec2(plainPoint(std::string(rest))), -kLargest, kLargest));
 }
 

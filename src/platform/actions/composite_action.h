@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/actions/action.h"
@@ -17,7 +18,7 @@ class CompositeAction : public Action {
   }
 
  protected:
-  CompositeAction(float duration, const Parts& parts) : Action(duration), parts_(parts) {}
+  CompositeAction(float duration, Parts parts) : Action(duration), parts_(std::move(parts)) {}
 
   const Parts& parts() const { return parts_; }
 

@@ -23,13 +23,13 @@ class Instant final : public Action {
   const std::function<void(Node&)> function_;
 };
 
+ActionPtr callOnTarget(std::function<void(Node&)> function) { return make<Instant>(std::move(function)); }
+
 }  // namespace
 
 ActionPtr call(std::function<void()> function) {
   return callOnTarget([function = std::move(function)](Node&) { function(); });
 }
-
-ActionPtr callOnTarget(std::function<void(Node&)> function) { return make<Instant>(std::move(function)); }
 
 ActionPtr show() {
   return callOnTarget([](Node& node) { node.setVisible(true); });

@@ -8,7 +8,6 @@
 namespace platform::actions {
 
 ActionPtr call(std::function<void()> function);
-ActionPtr callOnTarget(std::function<void(Node& target)> function);
 
 ActionPtr show();
 ActionPtr hide();

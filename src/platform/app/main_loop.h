@@ -18,11 +18,11 @@ class MainLoop {
   // Rouses a sleeping loop. Safe on any thread.
   static void wake();
 
-  // Hands over every event that the window has received.
-  static void dispatchEvents();
-
  private:
   using Clock = std::chrono::steady_clock;
+
+  // Hands over every event that the window has received.
+  static void dispatchEvents();
 
   // Seconds since the call before.
   float tick();

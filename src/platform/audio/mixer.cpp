@@ -48,7 +48,6 @@ int Mixer::playEffect(const std::string& path, const Playback& playback) {
   if (samples == nullptr || !channel) return kNoEffect;
 
   // The channel is prepared first, or the audio thread could mix a buffer with its old settings.
-  Mix_Volume(*channel, level(playback.gain, MIX_MAX_VOLUME));
   setPan(*channel, playback.pan);
   if (Mix_PlayChannel(*channel, samples, playback.loop ? kForever : 0) < 0) return kNoEffect;
   return effectIds_[static_cast<size_t>(*channel)] = ++lastEffectId_;

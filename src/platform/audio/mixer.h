@@ -21,7 +21,6 @@ class Mixer : public Service<Mixer> {
   struct Playback {
     bool loop = false;
     float pan = 0;  // From -1, left, to 1, right.
-    float gain = 1;
   };
 
   Mixer();

@@ -29,7 +29,6 @@ class TextureCache : public Service<TextureCache> {
   void removeAll() { textures_.clear(); }
   std::size_t size() const { return textures_.size(); }
 
-  PixelFormat defaultPixelFormat() const { return defaultPixelFormat_; }
   void setDefaultPixelFormat(PixelFormat format) { defaultPixelFormat_ = format; }
 
  private:

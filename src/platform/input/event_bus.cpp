@@ -17,11 +17,6 @@ void EventBus::raise(std::string_view name) const {
   }
 }
 
-std::size_t EventBus::listenerCount() {
-  forgetDropped();
-  return entries_.size();
-}
-
 void EventBus::forgetDropped() {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.handler.expired(); });
 }

@@ -22,8 +22,6 @@ class EventBus : public Service<EventBus> {
   [[nodiscard]] Listener listen(std::string_view name, int priority, Handler handler);
   void raise(std::string_view name) const;
 
-  std::size_t listenerCount();
-
  private:
   struct Entry {
     std::string name;

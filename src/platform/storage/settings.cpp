@@ -50,7 +50,7 @@ std::unique_ptr<SettingsFile> openOrStartAfresh(const fs::path& path) {
 
 }  // namespace
 
-Settings::Settings(const fs::path& file) : path_(file) { open(); }
+Settings::Settings(fs::path file) : path_(std::move(file)) { open(); }
 
 Settings::~Settings() { save(); }
 

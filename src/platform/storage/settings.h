@@ -17,7 +17,7 @@ namespace platform {
 // values are kept in memory.
 class Settings : public Service<Settings> {
  public:
-  explicit Settings(const std::filesystem::path& file);
+  explicit Settings(std::filesystem::path file);
   ~Settings();
 
   int getInt(std::string_view key, int fallback = 0);

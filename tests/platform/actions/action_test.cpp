@@ -168,8 +168,7 @@ TEST_F(Actions, ACallbackMayRemoveOrStopAnythingInTheMiddleOfAStep) {
     Node* const sibling = addProbe("sibling");
 
     const ActionPtr chain =
-        sequence({delay(kFrame / 2), callOnTarget([&](Node& target) { change(target, *sibling); }),
-                  moveBy(kFrame, {10, 0})});
+        sequence({delay(kFrame / 2), call([&] { change(*self, *sibling); }), moveBy(kFrame, {10, 0})});
     chain->setTag(7);
     self->runAction(chain);
     sibling->runAction(moveBy(kFrame, {0, 10}));

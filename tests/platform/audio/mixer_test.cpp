@@ -46,11 +46,12 @@ std::string beepFile() {
 struct Speakers : testing::Test {
   Speakers() { folder.write(kBeep, beepFile()); }
 
-  // How loud it is from now on, for longer than one beep.
-  float level() {
+  // What is heard from now on, for longer than one beep.
+  testing_support::SoundRecording::Peaks listenFromNow() {
     recording.skip();
-    return recording.listen(2 * kBeepSeconds).loudest();
+    return recording.listen(2 * kBeepSeconds);
   }
+  float level() { return listenFromNow().loudest(); }
 
   testing_support::LoggingHost device;
   testing_support::TempFolder folder;
@@ -88,17 +89,19 @@ TEST_F(Speakers, AnMp3IsDecodedToTheSoundThatItWasMadeFrom) {
   EXPECT_EQ(level(), 0);
 }
 
-TEST_F(Speakers, AnEffectPlaysOnceWithItsOwnPanAndGain) {
+TEST_F(Speakers, AnEffectPlaysOnceWithItsOwnPan) {
   const struct {
     Mixer::Playback playback;
     float left;
     float right;
   } cases[] = {
-      {{.pan = -1}, 1, 0}, {{.pan = 0.5f}, 0.5f, 1}, {{.pan = 40}, 0, 1}, {{.gain = 0.5f}, 0.5f, 0.5f},
+      {{.pan = -1}, 1, 0},
+      {{.pan = 0.5f}, 0.5f, 1},
+      {{.pan = 40}, 0, 1},
       {{}, 1, 1},
   };
   for (const auto& [playback, left, right] : cases) {
-    SCOPED_TRACE(testing::Message() << "pan " << playback.pan << ", gain " << playback.gain);
+    SCOPED_TRACE(testing::Message() << "pan " << playback.pan);
     mixer.playEffect(kBeep, playback);
     const auto heard = recording.listen(2 * kBeepSeconds);
     EXPECT_NEAR(heard.left, left * kBeepLevel, kTolerance);
@@ -108,14 +111,18 @@ TEST_F(Speakers, AnEffectPlaysOnceWithItsOwnPanAndGain) {
 }
 
 TEST_F(Speakers, EffectsArePausedResumedAndStoppedSinglyOrTogether) {
-  const int loud = mixer.playEffect(kBeep, {.loop = true});
-  const int soft = mixer.playEffect(kBeep, {.loop = true, .gain = 0.5f});
-  mixer.pauseEffect(loud);
-  EXPECT_NEAR(level(), kBeepLevel / 2, kTolerance);
-  mixer.stopEffect(soft);
+  const int left = mixer.playEffect(kBeep, {.loop = true, .pan = -1});
+  const int right = mixer.playEffect(kBeep, {.loop = true, .pan = 1});
+  mixer.pauseEffect(left);
+  auto now = listenFromNow();
+  EXPECT_EQ(now.left, 0);
+  EXPECT_NEAR(now.right, kBeepLevel, kTolerance);
+  mixer.stopEffect(right);
   EXPECT_EQ(level(), 0);
-  mixer.resumeEffect(loud);
-  EXPECT_NEAR(level(), kBeepLevel, kTolerance);
+  mixer.resumeEffect(left);
+  now = listenFromNow();
+  EXPECT_NEAR(now.left, kBeepLevel, kTolerance);
+  EXPECT_EQ(now.right, 0);
 
   mixer.pauseAllEffects();
   EXPECT_EQ(level(), 0);

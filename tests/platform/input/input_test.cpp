@@ -182,7 +182,6 @@ TEST(EventBus, CallsItsListenersByPriorityForAsLongAsTheyAreKept) {
   bus.raise("event");
   bus.raise("event");
   EXPECT_THAT(heard, ElementsAre("early", "middle", "early"));
-  EXPECT_EQ(bus.listenerCount(), 2U);
 }
 
 }  // namespace
