@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "framework/util/node_lookup.h"
@@ -35,7 +36,8 @@ void GameDriver::launchToHome() {
 }
 
 bool GameDriver::advanceUntil(const std::function<bool()>& done, float seconds) {
-  for (float waited = 0; waited < seconds; waited += kFrameSeconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+  for (int frame = 0; frame < frames; ++frame) {
     if (done()) return true;
     advance(kFrameSeconds);
   }
