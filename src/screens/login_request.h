@@ -10,7 +10,7 @@
 namespace scarecrow {
 
 // Asks the game server for this player's numeric id, and keeps it. The game plays as well without one.
-class LoginRequest : public Singlton<LoginRequest> {
+class LoginRequest final : public Singlton<LoginRequest> {
  public:
   // Listeners are told whether the login failed.
   Observer<LoginRequest, std::function<void(bool failed)>> observer;

@@ -204,8 +204,8 @@ class FontFile {
     Ink ink{glyph.width, glyph.height, 0, 0};
     for (int y = 0; y < glyph.height; ++y) {
       for (int x = 0; x < glyph.width; ++x) {
-        const std::size_t pixel = static_cast<std::size_t>((glyph.y + y) * page_->width + glyph.x + x);
-        if (page_->pixels.at(pixel * 4 + 3) == 0) continue;
+        const int pixel = (glyph.y + y) * page_->width + glyph.x + x;
+        if (page_->pixels.at(static_cast<std::size_t>(pixel) * 4 + 3) == 0) continue;
         ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
                std::max(ink.bottom, y + 1)};
       }
@@ -305,8 +305,8 @@ TEST_F(BakedAssets, EveryTierHoldsEverySheetAndFrameAtTheSameSize) {
         EXPECT_LE(same.number("y") + same.number("height"), texture.height) << name;
       }
     }
-    const std::string stem = fs::path(sheet).filename();
-    for (const auto& [name, frame] : full.dictionaries) frames.insert(stem + "::" + name);
+    const std::string prefix = fs::path(sheet).filename().string() + "::";
+    for (const auto& [name, frame] : full.dictionaries) frames.insert(prefix + name);
   }
 
   std::set<std::string> needed = namedInSceneFiles(std::regex(R"(([a-z-]+-images::[A-Za-z0-9_-]+\.png))"));

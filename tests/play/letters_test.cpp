@@ -173,7 +173,7 @@ TEST(Letters, TheScarecrowGainsAPieceForEveryTenthFound) {
     for (const char* piece :
          {"crossbar", "trousers", "shirt", "hands", "head", "face", "scarf", "hat", "sunflower"}) {
       if (round.play().getChildByPath(std::string("scarecrow/figure/") + piece)->isShown())
-        shown.push_back(piece);
+        shown.emplace_back(piece);
     }
     return shown;
   };

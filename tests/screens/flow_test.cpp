@@ -73,8 +73,9 @@ TEST(Flow, TheHiddenPlayButtonDoesNothing) {
 
 // Where the code puts the entry of a pack: two columns, rows downwards from 18 per pack.
 platform::Vec2 entryOfPack(int index, int packs) {
+  const int row = index / 2;
   return {index % 2 == 0 ? -180.0f : 180.0f,
-          18.0f * static_cast<float>(packs) - 129.0f * static_cast<float>(index / 2)};
+          18.0f * static_cast<float>(packs) - 129.0f * static_cast<float>(row)};
 }
 
 std::set<std::string> categoryNames() {

@@ -145,8 +145,9 @@ TEST_F(LanguagePopup, ThePackInUseOnlyClosesIt) {
 TEST_F(LanguagePopup, TellsTheHomeScreenAsItOpensAndCloses) {
   auto* const layer = game.findOf<LanguageLayer>();
   std::vector<std::string> steps;
-  layer->setEnterCallback([&](Node&) { steps.push_back(isShown(popup) ? "enter, shown" : "enter, hidden"); });
-  layer->setExitCallback([&](Node&) { steps.push_back(isShown(popup) ? "exit, shown" : "exit, hidden"); });
+  layer->setEnterCallback(
+      [&](Node&) { steps.emplace_back(isShown(popup) ? "enter, shown" : "enter, hidden"); });
+  layer->setExitCallback([&](Node&) { steps.emplace_back(isShown(popup) ? "exit, shown" : "exit, hidden"); });
   open();
   game.tap("close");
   EXPECT_THAT(steps, testing::ElementsAre("enter, hidden", "exit, hidden"));

@@ -22,7 +22,7 @@ class Questionnaire : public testing::Test {
  protected:
   explicit Questionnaire(scarecrow::BuildSettings build = {.feedbackRoot = kFeedbackRoot,
                                                            .feedbackSalt = kSalt})
-      : game({.settings = build, .hooks = hooks()}) {}
+      : game({.settings = std::move(build), .hooks = hooks()}) {}
 
   void SetUp() override {
     settings().setInt("highScore", 5000);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "framework/util/node_lookup.h"
 #include "platform/app/stage.h"
 #include "platform/graphics/texture_cache.h"
 #include "screens/game_application.h"
+#include "support/process_state.h"
 
 namespace testing_support {
 namespace {
@@ -25,6 +27,7 @@ GameDriver::GameDriver(Launch launch)
       launch_(std::move(launch)) {}
 
 void GameDriver::start() {
+  renewLaunchServices();
   ASSERT_TRUE(TestEngine::start([this] { scarecrow::startGame(launch_.settings); }));
 }
 
@@ -35,7 +38,8 @@ void GameDriver::launchToHome() {
 }
 
 bool GameDriver::advanceUntil(const std::function<bool()>& done, float seconds) {
-  for (float waited = 0; waited < seconds; waited += kFrameSeconds) {
+  const int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+  for (int frame = 0; frame < frames; ++frame) {
     if (done()) return true;
     advance(kFrameSeconds);
   }

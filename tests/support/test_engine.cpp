@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
 #include "platform/input/input.h"
+#include "support/process_state.h"
 
 namespace testing_support {
 namespace {
@@ -74,6 +75,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
 }
 
 TestEngine::~TestEngine() {
+  forgetProcessState();
   engine_.reset();
   sceneApplication.reset();
 }

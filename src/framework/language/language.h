@@ -10,7 +10,7 @@ namespace scarecrow {
 
 // The language packs of "lang/lang.xml", and the one in use: the one that the file forces, or else the one
 // that was chosen last, or else the device's.
-class Language : public Singlton<Language> {
+class Language final : public Singlton<Language> {
  public:
   using Texts = std::map<std::string, std::string, std::less<>>;
   using Pack = std::shared_ptr<const Texts>;

@@ -9,7 +9,7 @@
 namespace scarecrow {
 
 // The classes that scene files can name: nodes by their "type", and events by their tag.
-class Factory : public Singlton<Factory> {
+class Factory final : public Singlton<Factory> {
  public:
   using Product = IntrusivePtr<platform::RefCounted>;
 

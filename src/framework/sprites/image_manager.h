@@ -11,7 +11,7 @@
 namespace scarecrow {
 
 // The frames of the loaded sprite atlases, under keys such as "play-images::tile-normal.png".
-class ImageManager : public Singlton<ImageManager> {
+class ImageManager final : public Singlton<ImageManager> {
  public:
   ImageManager() = default;
   // The frames belong to the one shared instance: a copy is empty, and assignment changes nothing.

@@ -8,10 +8,17 @@
 #include "platform/host/host.h"
 
 namespace scarecrow {
+namespace {
+
+std::set<std::string>& messagesWritten() {
+  static std::set<std::string> written;
+  return written;
+}
+
+}  // namespace
 
 void log_once(const char* format, ...) {
   constexpr std::size_t kLongestMessage = 16380;
-  static std::set<std::string> written;
 
   char message[kLongestMessage + 1];
   va_list arguments;
@@ -19,8 +26,10 @@ void log_once(const char* format, ...) {
   std::vsnprintf(message, sizeof message, format, arguments);
   va_end(arguments);
 
-  if (written.emplace(message).second) platform::logWarning("%s", message);
+  if (messagesWritten().emplace(message).second) platform::logWarning("%s", message);
 }
+
+void forget_logged_once() { messagesWritten().clear(); }
 
 void fileLog(const std::string& text) {
   constexpr const char* kPath = "log.txt";

@@ -18,7 +18,6 @@ using testing_audio::beepFile;
 using testing_audio::kBeepSeconds;
 
 constexpr float kLoud = 0.25f;
-constexpr float kMusicVolume = 0.9f;
 constexpr float kTolerance = 0.01f;
 constexpr float kMusicSeconds = 1;
 

@@ -124,8 +124,8 @@ class Effects : public testing::Test {
 
   static void whiten(platform::Sprite& sprite, Vec2 centre) {
     constexpr int kPixels = 16;
-    auto texture = make<platform::Texture>(
-        platform::Image{kPixels, kPixels, true, std::vector<std::uint8_t>(kPixels * kPixels * 4, 255)});
+    auto texture = make<platform::Texture>(platform::Image{
+        kPixels, kPixels, true, std::vector<std::uint8_t>(std::size_t{kPixels} * kPixels * 4, 255)});
     sprite.setFrame(make<platform::SpriteFrame>(texture, Rect{{0, 0}, {kPixels, kPixels}}));
     sprite.setScale(kSide / kPixels);
     sprite.setAnchor(Node::kCentre);

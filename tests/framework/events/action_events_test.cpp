@@ -29,6 +29,7 @@ class ActionEvents : public testing_events::Stage {
   // `look` must come after the last start and before the first end.
   std::vector<float> startsOfMoves(NodeExt& owner, const std::vector<std::string>& paths, float look = 1) {
     std::vector<float> before;
+    before.reserve(paths.size());
     for (const auto& path : paths) before.push_back(x(owner, path));
     owner.runEvent("go");
     engine.advance(look);

@@ -15,7 +15,7 @@ using testing::HasSubstr;
 using testing_support::TestEngine;
 
 std::string packFile(const std::string& texts) {
-  return "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" + texts + "</dict></plist>";
+  return R"(<?xml version="1.0"?><plist version="1.0"><dict>)" + texts + "</dict></plist>";
 }
 
 // A device, and the list of packs that its game ships.

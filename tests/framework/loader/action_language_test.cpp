@@ -185,16 +185,20 @@ TEST_F(ActionLanguage, BuildsANewActionEachTime) {
   EXPECT_TRUE(second->isRunning());
 }
 
+// The action inside that many sequences of one.
+std::string nested(int levels, const std::string& action) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "Sequence[";
+  return text + action + std::string(levels, ']');
+}
+
 TEST_F(ActionLanguage, NestingTooDeepIsSkippedWithOneLine) {
-  std::string deep = "MoveBy[1,10,0]";
-  for (int i = 0; i < 5000; ++i) deep = "Sequence[" + deep + "]";
+  const std::string deep = nested(5000, "MoveBy[1,10,0]");
   EXPECT_FALSE(xmlLoader::load_action(deep));
   EXPECT_FALSE(xmlLoader::load_action(deep));
   EXPECT_EQ(warningsWith("nest too deeply"), 1);
 
-  std::string generous = "MoveBy[1,10,0]";
-  for (int i = 0; i < 50; ++i) generous = "Sequence[" + generous + "]";
-  EXPECT_TRUE(xmlLoader::load_action(generous));
+  EXPECT_TRUE(xmlLoader::load_action(nested(50, "MoveBy[1,10,0]")));
 }
 
 TEST(ActionArguments, AreCutAtTheCommasOutsideBrackets) {

@@ -131,9 +131,13 @@ class WholeScene : public ::testing::Test {
 
   // Whether any pixel of the area has the colour.
   bool shows(platform::Rect area, const std::function<bool(Pixel)>& matches) const {
-    for (float x = area.origin.x; x < area.origin.x + area.size.width; x += 2) {
-      for (float y = area.origin.y; y < area.origin.y + area.size.height; y += 2) {
-        if (matches(engine.pixelAt({x, y}))) return true;
+    const int left = static_cast<int>(area.origin.x);
+    const int bottom = static_cast<int>(area.origin.y);
+    const int right = left + static_cast<int>(area.size.width);
+    const int top = bottom + static_cast<int>(area.size.height);
+    for (int x = left; x < right; x += 2) {
+      for (int y = bottom; y < top; y += 2) {
+        if (matches(engine.pixelAt({static_cast<float>(x), static_cast<float>(y)}))) return true;
       }
     }
     return false;

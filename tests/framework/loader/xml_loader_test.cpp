@@ -191,15 +191,20 @@ TEST_F(SceneFiles, ThatIncludeThemselvesAreCutShortWithOneLine) {
   EXPECT_EQ(warningsWith("which includes itself"), 2);
 }
 
+// The node inside that many nodes of one child.
+std::string nested(int levels, const std::string& node) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<node type='node'><children>";
+  text += node;
+  for (int i = 0; i < levels; ++i) text += "</children></node>";
+  return text;
+}
+
 TEST_F(SceneFiles, ThatNestAbsurdlyAreCutShortWithOneLine) {
-  std::string text = "<node type='node' name='last'/>";
-  for (int i = 0; i < 3000; ++i) text = "<node type='node'><children>" + text + "</children></node>";
-  EXPECT_TRUE(loaded(text.c_str()));
+  EXPECT_TRUE(loaded(nested(3000, "<node type='node' name='last'/>").c_str()));
   EXPECT_EQ(warningsWith("nest too deeply"), 1);
 
-  std::string fine = "<node type='node' name='last'/>";
-  for (int i = 0; i < 40; ++i) fine = "<node type='node'><children>" + fine + "</children></node>";
-  const IntrusivePtr<Node> root = loaded(fine.c_str());
+  const IntrusivePtr<Node> root = loaded(nested(40, "<node type='node' name='last'/>").c_str());
   Node* node = root.get();
   for (int i = 0; i < 40; ++i) node = node->getChildren().front().get();
   EXPECT_EQ(node->name(), "last");
@@ -209,8 +214,9 @@ TEST_F(SceneFiles, ThatMultiplyAtEveryLevelAreCutShortWithOneLine) {
   constexpr int kLevels = 30;  // Each file names the next twice: a thousand million nodes.
   for (int level = 0; level < kLevels; ++level) {
     const std::string next = "<node template='t" + std::to_string(level + 1) + ".xml'/>";
-    write("t" + std::to_string(level) + ".xml",
-          "<t type='node'><children>" + next + next + "</children></t>");
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation): the file reads best written out
+    const std::string file = "<t type='node'><children>" + next + next + "</children></t>";
+    write("t" + std::to_string(level) + ".xml", file);
   }
   write("t" + std::to_string(kLevels) + ".xml", "<t type='node'/>");
   EXPECT_TRUE(xmlLoader::load_node("t0.xml"));

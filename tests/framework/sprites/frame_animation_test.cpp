@@ -21,9 +21,8 @@ class FrameAnimations : public OnStage {
   FrameAnimations() {
     std::vector<std::string> names{"x", "frames:a.png", "a.png", "b.png", "a.b01.png", "f0.png", "f-01.png"};
     for (int i = 1; i <= 10; ++i) names.push_back("f" + std::to_string(i) + ".png");
-    for (int i = 1; i <= 12; ++i)
-      names.push_back("f" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png");
-    names.push_back("f001.png");
+    for (int i = 1; i <= 12; ++i) names.push_back((i < 10 ? "f0" : "f") + std::to_string(i) + ".png");
+    names.emplace_back("f001.png");
     write("sheets/anim.plist", atlasFile("common-images.png", names));
     ImageManager::shared()->load_plist("sheets/anim.plist", "anim");
   }

@@ -136,10 +136,11 @@ TEST_F(Buttons, AReplacedImageTakesItsStatesTextWithIt) {
 }
 
 TEST_F(Buttons, ColourScaleAndPlaceReachTheFirstLineAtItsNextBuild) {
+  constexpr platform::Color kRed{255, 0, 0};
   const auto button = Button::create(kCategory, {});
   button->setImageNormal(kCategory);
   button->setFont2(kFont);
-  button->setTextColor({255, 0, 0});
+  button->setTextColor(kRed);
   button->setTextScale({2, 2});
   button->setTextScale({2, 1});
   button->setTextPos({0.25f, 1});
@@ -150,7 +151,7 @@ TEST_F(Buttons, ColourScaleAndPlaceReachTheFirstLineAtItsNextBuild) {
   const Node* const image = button->image(Button::kNormal);
   const Label& first = *label(image);
   EXPECT_EQ(first.scale(), Vec2(4, 2));
-  EXPECT_EQ(first.color(), platform::Color(255, 0, 0));
+  EXPECT_EQ(first.color(), kRed);
   EXPECT_EQ(first.position(), image->contentSize().extent() * Vec2(0.25f, 1));
 
   const Label& second = *label(image, "text2");

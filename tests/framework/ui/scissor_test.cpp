@@ -107,6 +107,7 @@ TEST_F(Clipping, ClippedChildrenAreListedAndFoundApartFromTheLayersOwn) {
 }
 
 TEST_F(Clipping, OpacityReachesAllChildrenAndColourOnlyTheLayersOwn) {
+  constexpr platform::Color kTint{255, 0, 0};
   auto layer = make<ClippedLayer>();
   const auto clipped = make<Node>();
   const auto own = make<Node>();
@@ -115,10 +116,10 @@ TEST_F(Clipping, OpacityReachesAllChildrenAndColourOnlyTheLayersOwn) {
   scene->addChild(layer);
 
   layer->setOpacity(128);
-  layer->setColor({255, 0, 0});
+  layer->setColor(kTint);
   EXPECT_EQ(clipped->displayedOpacity(), 128);
   EXPECT_EQ(own->displayedOpacity(), 128);
-  EXPECT_EQ(own->displayedColor(), platform::Color(255, 0, 0));
+  EXPECT_EQ(own->displayedColor(), kTint);
   EXPECT_EQ(clipped->displayedColor(), platform::kWhite);
 
   scene->setCascadesOpacity(true);

@@ -85,7 +85,8 @@ TEST_F(Scrolling, ItemsLieOnTheGridDownFromTheTop) {
   ASSERT_EQ(menu.getItemsCount(), 10U);
   EXPECT_EQ(centreOf(menu, "b0"), kMenuCorner + Vec2(300, 740));
   EXPECT_EQ(centreOf(menu, "b9"), kMenuCorner + Vec2(300, 740 - 9 * kCell));
-  EXPECT_EQ(menu.contentSize(), Size(300 + 136, 9 * kCell + kItemHeight));
+  constexpr Size kContent{300 + 136, 9 * kCell + kItemHeight};
+  EXPECT_EQ(menu.contentSize(), kContent);
 }
 
 TEST_F(Scrolling, ATapActivatesTheItemUnderTheFinger) {

@@ -72,7 +72,7 @@ TEST_F(Textures, AMissingOrDamagedImageGivesNothingAndNeverACrash) {
 
 TEST_F(Textures, LoadOnAWorkerAndCompleteOnTheMainLoopOrAtOnceWhenThereIsNothingToDecode) {
   std::vector<std::string> completions;
-  const auto note = [&](std::string name) {
+  const auto note = [&](const std::string& name) {
     return
         [&completions, name](Texture* texture) { completions.push_back(name + (texture ? "" : " (none)")); };
   };
