@@ -90,7 +90,7 @@ void NodeExt::loadActions(pugi::xml_node section) {
 }
 
 void NodeExt::loadEvents(pugi::xml_node section) {
-  for (const pugi::xml_node entry : section.children()) {
+  for (const pugi::xml_node entry : elements(section)) {
     for (const pugi::xml_node element : elements(entry)) {
       if (auto event = xmlLoader::load_event(element))
         events_[entry.attribute("name").value()].push_back(event);
