@@ -37,8 +37,8 @@ ActionPtr pop() {
 
 void Board::setWords(RoundWords words) {
   roundWords_ = std::move(words);
-  int smallestGap = kTilesPerRow;
-  for (const auto& [row, word] : roundWords_) smallestGap = std::min(smallestGap, kTilesPerRow - word.length);
+  int smallestGap = tilesPerRow;
+  for (const auto& [row, word] : roundWords_) smallestGap = std::min(smallestGap, tilesPerRow - word.length);
   leadingOffset_ = std::max(smallestGap, 0) / 2;
 }
 
@@ -97,7 +97,7 @@ void Board::dress(Sprite& tile, const std::string& look) {
 
 void Board::layOutRow(int row, const std::u32string& word) {
   WordsTiles& span = wordsTiles_[row + 1] = {};
-  for (int column = 0; column < kTilesPerRow; ++column) {
+  for (int column = 0; column < tilesPerRow; ++column) {
     Sprite* const tile = tileAt(row, column);
     if (!tile) continue;
 
@@ -124,7 +124,7 @@ void Board::placeIcon(int row) const {
 // The outer rows lose two tiles at each end and the inner rows one, as far as the words leave room.
 bool Board::roundsOffCorner(int row, int column) const {
   const int cut = row == 0 || row == kRows - 1 ? 2 : 1;
-  return std::min(column, kTilesPerRow - 1 - column) < std::min(cut, leadingOffset_);
+  return std::min(column, tilesPerRow - 1 - column) < std::min(cut, leadingOffset_);
 }
 
 Sprite* Board::tileAt(int row, int column) const {

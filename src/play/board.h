@@ -14,7 +14,7 @@ namespace scarecrow {
 class Board {
  public:
   static constexpr int kRows = 4;
-  static constexpr int kTilesPerRow = 15;
+  static constexpr int tilesPerRow = 15;
 
   // By row, from 0.
   using RoundWords = std::map<int, Words::WordStruct>;

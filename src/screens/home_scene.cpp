@@ -70,7 +70,7 @@ void HomeScene::onKeyReleased(platform::Key key) {
 }
 
 Callback HomeScene::get_callback_by_description(const std::string& name) {
-  return handlerNamed(name, {{"cb_play", [](Node&) {}},
+  return handlerNamed(name, {{"cb_play", [](Node&) { homePlayCallback(); }},
                              {"cb_practice", [this](Node&) { homePracticeCallback(); }},
                              {"cb_mute", [this](Node&) { homeMuteCallback(); }},
                              {"cb_unmute", [this](Node&) { homeUnmuteCallback(); }}});
@@ -103,12 +103,15 @@ void HomeScene::loginCallback(bool failed) { runEvent(failed ? "onNetworkError" 
 void HomeScene::showLanguageLayer() {
   const auto layer = LanguageLayer::create();
   if (!layer) return;
-  layer->setEnterCallback(setDialogOpen(true));
-  layer->setExitCallback(setDialogOpen(false));
+  layer->setEnterCallback([this](Node&) { languageLayerEnterCallback(); });
+  layer->setExitCallback([this](Node&) { languageLayerExitCallback(); });
   layer->setChangeLanguageCallback(
-      [](Node&, const std::string&, const std::string&) { Words::shared()->reload(); });
+      [](Node&, const std::string&, const std::string&) { languageChangedCallback(); });
   addChild(layer);
 }
+
+// The word store follows the new locale before the layer starts loading it.
+void HomeScene::languageChangedCallback() { Words::shared()->reload(); }
 
 void HomeScene::openRateMeWindowIfNeeded() {
   if (saved_game::highScore() < kScoreThatEarnsAnOpinion) return;
@@ -119,12 +122,8 @@ void HomeScene::showRateMeLayer() {
   const auto layer = RateMeLayer::create();
   if (!layer) return;
   dialogOpen_ = true;
-  layer->setExitCallback(setDialogOpen(false));
+  layer->setExitCallback([this](Node&) { rateMeLayerExitCallback(); });
   addChild(layer);
-}
-
-Callback HomeScene::setDialogOpen(bool open) {
-  return [this, open](Node&) { dialogOpen_ = open; };
 }
 
 void HomeScene::homePracticeCallback() const {

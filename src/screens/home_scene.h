@@ -29,10 +29,14 @@ class HomeScene : public Screen {
   void loginCallback(bool failed);
 
   void showLanguageLayer();
+  void languageLayerEnterCallback() { dialogOpen_ = true; }
+  void languageLayerExitCallback() { dialogOpen_ = false; }
+  static void languageChangedCallback();
   void openRateMeWindowIfNeeded();
   void showRateMeLayer();
-  Callback setDialogOpen(bool open);
+  void rateMeLayerExitCallback() { dialogOpen_ = false; }
 
+  static void homePlayCallback() {}
   void homePracticeCallback() const;
   void homeMuteCallback();
   void homeUnmuteCallback();

@@ -32,12 +32,11 @@ bool RateMeLayer::init() {
 }
 
 Callback RateMeLayer::get_callback_by_description(const std::string& name) {
-  return handlerNamed(name,
-                      {{"cb_submit_question-1-x", once([this] { runEvent("onAnswerFirstQuestion-x"); })},
-                       {"cb_submit_question-1-v", once([this] { runEvent("onAnswerFirstQuestion-v"); })},
-                       {"cb_submit_question-2-x", once([this] { finish(); })},
-                       {"cb_submit_question-2a-v", once([this] { finishAndThen(openFeedbackPage); })},
-                       {"cb_submit_question-2b-v", once([this] { finishAndThen(requestStoreReview); })}});
+  return handlerNamed(name, {{"cb_submit_question-1-x", once([this] { rateMeAnswer1xCallback(); })},
+                             {"cb_submit_question-1-v", once([this] { rateMeAnswer1vCallback(); })},
+                             {"cb_submit_question-2-x", once([this] { rateMeAnswer2xCallback(); })},
+                             {"cb_submit_question-2a-v", once([this] { rateMeAnswer2avCallback(); })},
+                             {"cb_submit_question-2b-v", once([this] { rateMeAnswer2bvCallback(); })}});
 }
 
 void RateMeLayer::platform_requestReview() { platform::Host::get().callMethod("openStorePage"); }

@@ -18,6 +18,12 @@ class RateMeLayer : public DialogLayer {
   static void platform_requestReview();
 
  private:
+  void rateMeAnswer1xCallback() { runEvent("onAnswerFirstQuestion-x"); }
+  void rateMeAnswer1vCallback() { runEvent("onAnswerFirstQuestion-v"); }
+  void rateMeAnswer2xCallback() { finish(); }
+  void rateMeAnswer2avCallback() { finishAndThen(openFeedbackPage); }
+  void rateMeAnswer2bvCallback() { finishAndThen(requestStoreReview); }
+
   void finish();
   void finishAndThen(void (*openPage)());
 

@@ -1,7 +1,6 @@
 #include "words/words.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <random>
 
@@ -13,15 +12,6 @@
 
 namespace scarecrow {
 namespace {
-
-constexpr const char* kCategoriesKey = "notAnsweredCategoriesIndexes";
-constexpr const char* kWordsKeyPrefix = "notAnsweredWordsIndexes";
-
-// The keys of the language packs, from category 1 on.
-constexpr std::array<const char*, Words::kCategoryCount> kCategoryNames = {
-    "#Food#",   "#Animals#", "#House#", "#Cities#",  "#Body#",      "#Sports#",      "#Movies#",
-    "#Fruits#", "#Brands#",  "#Songs#", "#Objects#", "#Countries#", "#Professions#", "#TV Shows#",
-};
 
 struct LocaleWords {
   std::string_view locale;
@@ -40,7 +30,7 @@ std::string currentLocale() {
 
 std::string localKey(const std::string& key) { return key + '_' + currentLocale(); }
 
-std::string wordsKey(int category) { return kWordsKeyPrefix + intToStr(category); }
+std::string wordsKey(int category) { return Words::wordsKeyPrefix + intToStr(category); }
 
 bool isCategory(int id) { return id >= 1 && id <= Words::kCategoryCount; }
 
@@ -111,12 +101,13 @@ int Words::getRandomCategory() {
 void Words::saveCategoryAsAnswered(int category) {
   const auto found = std::ranges::find(notAnsweredCategories_, category);
   if (found != notAnsweredCategories_.end()) notAnsweredCategories_.erase(found);
-  save(kCategoriesKey, joinIds(notAnsweredCategories_));
+  save(categoriesKey, joinIds(notAnsweredCategories_));
 }
 
 std::string Words::getCategoryName(int category) const {
-  if (!isCategory(category)) return {};
-  return Language::shared()->string(kCategoryNames[static_cast<size_t>(category - 1)]);
+  const auto found = categoryNames.find(category);
+  if (found == categoryNames.end()) return {};
+  return Language::shared()->string("#" + found->second + "#");
 }
 
 WordStruct Words::getRandomWordByCategory(int category, const TakenWords& taken) {
@@ -139,14 +130,14 @@ void Words::initAllWordsMap() {
 }
 
 void Words::initNotAnsweredCategoriesMap() {
-  notAnsweredCategories_ = splitIds(load(kCategoriesKey));
+  notAnsweredCategories_ = splitIds(load(categoriesKey));
   std::erase(notAnsweredCategories_, 0);
   if (notAnsweredCategories_.empty()) resetNotAnsweredCategoriesMap();
 }
 
 void Words::resetNotAnsweredCategoriesMap() {
   notAnsweredCategories_ = allCategories();
-  save(kCategoriesKey, joinIds(notAnsweredCategories_));
+  save(categoriesKey, joinIds(notAnsweredCategories_));
 }
 
 void Words::initNotAnsweredWordsMap() {

@@ -30,6 +30,18 @@ class Words final : public Singlton<Words> {
 
   static constexpr int kCategoryCount = 14;
 
+  // The settings that keep what has not been dealt: the categories, and, followed by a category's id, the
+  // words of that category.
+  static constexpr const char* categoriesKey = "notAnsweredCategoriesIndexes";
+  static constexpr const char* wordsKeyPrefix = "notAnsweredWordsIndexes";
+
+  // The key of each category's name in the language packs, by id.
+  static inline const std::map<int, std::string> categoryNames = {
+      {1, "Food"},     {2, "Animals"},    {3, "House"},        {4, "Cities"},    {5, "Body"},
+      {6, "Sports"},   {7, "Movies"},     {8, "Fruits"},       {9, "Brands"},    {10, "Songs"},
+      {11, "Objects"}, {12, "Countries"}, {13, "Professions"}, {14, "TV Shows"},
+  };
+
   void onCreate() override;
 
   // Takes up the words and the progress of the language that has just been chosen.

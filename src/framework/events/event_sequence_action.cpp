@@ -12,14 +12,14 @@ namespace scarecrow {
 namespace actions = platform::actions;
 
 void EventSequenceAction::execute(NodeExt& owner) {
-  intervalCumulative_ += interval_;
+  _intervalCumulative += interval_;
   Node* const target = getTarget(owner);
   if (!target) return;
 
   if (const std::string name = getParam("action"); !name.empty()) runAction(owner.getAction(name), *target);
   if (!sound_.empty()) {
     target->runAction(
-        actions::after(intervalCumulative_, [self = IntrusivePtr(this)] { self->playAudio(); }));
+        actions::after(_intervalCumulative, [self = IntrusivePtr(this)] { self->playAudio(); }));
   }
 }
 
@@ -31,12 +31,12 @@ void EventSequenceAction::setParam(const std::string& name, const std::string& v
 }
 
 void EventSequenceAction::runAction(const ActionPtr& action, Node& target) {
-  if (resetMode_ == "before") intervalCumulative_ = interval_;
+  if (resetMode_ == "before") _intervalCumulative = interval_;
 
-  std::vector<ActionPtr> steps = {actions::delay(intervalCumulative_)};
+  std::vector<ActionPtr> steps = {actions::delay(_intervalCumulative)};
   if (action) steps.push_back(action->clone());
   if (resetMode_ == "after")
-    steps.push_back(actions::call([interval = interval_] { intervalCumulative_ = interval; }));
+    steps.push_back(actions::call([interval = interval_] { _intervalCumulative = interval; }));
   target.runAction(actions::sequence(steps));
 }
 

@@ -12,13 +12,13 @@ class EventSequenceAction : public EventAction {
   void setParam(const std::string& name, const std::string& value) override;
 
   // Every load of a scene file does this.
-  static void resetRunningDelay() { intervalCumulative_ = 0; }
+  static void resetRunningDelay() { _intervalCumulative = 0; }
 
  private:
   void runAction(const ActionPtr& action, Node& target);
   void playAudio() const;
 
-  static inline float intervalCumulative_ = 0;
+  static inline float _intervalCumulative = 0;
 
   float interval_ = 0;
   std::string sound_;

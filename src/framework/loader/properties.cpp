@@ -193,11 +193,9 @@ const std::vector<Property>& properties() {
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table is static.
 
 std::map<std::string, int>& propertyIds() {
-  static auto ids = [] {
-    std::map<std::string, int> byName;
-    for (const Property& property : properties()) byName.emplace(property.name, property.id);
-    return byName;
-  }();
+  static std::map<std::string, int> ids;
+  static bool filled = false;
+  if (!std::exchange(filled, true)) xmlLoader::_autogillproperties::fill();
   return ids;
 }
 
@@ -234,5 +232,9 @@ int xmlLoader::strToPropertyType(const std::string& name) {
 }
 
 void xmlLoader::boolProperty(const std::string& name, int id) { propertyIds().emplace(name, id); }
+
+void xmlLoader::_autogillproperties::fill() {
+  for (const Property& property : properties()) boolProperty(std::string(property.name), property.id);
+}
 
 }  // namespace scarecrow

@@ -66,6 +66,14 @@ class xmlLoader {
   // Gives an id a further name. A name that has an id keeps it.
   static void boolProperty(const std::string& name, int id);
 
+  // Names every property, on the first lookup. One leading underscore, since two would be reserved.
+  class _autogillproperties {
+   public:
+    _autogillproperties() = delete;
+
+    static void fill();
+  };
+
   // The directory is the screen whose file is being loaded, which is asked for its buttons' callbacks.
   // There is one slot, not a stack.
   static void bookDirectory(NodeExt* owner);

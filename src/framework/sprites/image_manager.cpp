@@ -9,11 +9,28 @@ namespace scarecrow {
 using platform::SpriteFrame;
 using platform::Texture;
 
+namespace {
+
+// The frames of one atlas file, read apart from every other atlas.
+class AtlasFrameCache {
+ public:
+  explicit AtlasFrameCache(const std::string& path) : frames_(platform::loadSpriteSheet(path)) {}
+
+  // By frame name.
+  const platform::SpriteSheet& getFramesList() const { return frames_; }
+
+ private:
+  platform::SpriteSheet frames_;
+};
+
+}  // namespace
+
 void ImageManager::load_plist(const std::string& path, const std::string& name) {
   if (atlasTextures_.contains(path)) return;
 
   const std::string prefix = (name.empty() ? path : name) + "::";
-  for (const auto& [frameName, frame] : platform::loadSpriteSheet(path)) {
+  const AtlasFrameCache atlas(path);
+  for (const auto& [frameName, frame] : atlas.getFramesList()) {
     frames_.try_emplace(prefix + frameName, frame);
     atlasTextures_.try_emplace(path, &frame->texture());
   }

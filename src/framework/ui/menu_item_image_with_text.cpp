@@ -116,15 +116,11 @@ void MenuItemImageWithText::locateImages() {
 }
 
 void MenuItemImageWithText::buildText() {
-  for (const State state : kStates) {
-    platform::Label* const label = buildItemLabel(line_, state, textPos_);
-    if (label && textScale_) label->setScale(*textScale_);
-    if (label && textColor_) label->setColor(*textColor_);
-  }
+  for (const State state : kStates) buildItemLabel(state);
 }
 
 void MenuItemImageWithText::buildText2() {
-  for (const State state : kStates) buildItemLabel(line2_, state, kCentre);
+  for (const State state : kStates) buildItemLabel2(state);
 }
 
 IntrusivePtr<Node> MenuItemImageWithText::plainImage(Text name) { return ImageManager::sprite(name); }
@@ -133,14 +129,24 @@ IntrusivePtr<Node> MenuItemImageWithText::effectImage(Text name) {
   return EffectSprite::createWithSpriteFrame(ImageManager::shared()->spriteFrame(name));
 }
 
+std::string& MenuItemImageWithText::imageName(State state) {
+  return *std::array{&imageNormal_, &imageSelected_, &imageDisabled_}[state];
+}
+
+Button::LabelPtr& MenuItemImageWithText::labelOf(const Line& line, State state) {
+  const auto labels = &line == &line_ ? std::array{&labelNormal_, &labelSelected_, &labelDisabled_}
+                                      : std::array{&labelNormal2_, &labelSelected2_, &labelDisabled2_};
+  return *labels[state];
+}
+
 void MenuItemImageWithText::setStateImage(State state, Text name, IntrusivePtr<Node> (*makeImage)(Text)) {
-  if (!change(imageNames_[state], name)) return;
+  if (!change(imageName(state), name)) return;
 
   const IntrusivePtr<Node> node = name.empty() ? nullptr : makeImage(name);
   if (node) {
     node->setName(kImageNames[state]);
-    for (const auto& [line, fractions] : {std::pair(&line_, textPos_), std::pair(&line2_, kCentre)}) {
-      const LabelPtr& label = line->labels[state];
+    for (const auto& [line, fractions] : {std::pair(&line_, textFractions()), std::pair(&line2_, kCentre)}) {
+      const LabelPtr& label = labelOf(*line, state);
       node->addChild(label);
       if (label) label->setPosition(node->contentSize().extent() * fractions);
     }
@@ -149,10 +155,18 @@ void MenuItemImageWithText::setStateImage(State state, Text name, IntrusivePtr<N
   locateImages();
 }
 
-platform::Label* MenuItemImageWithText::buildItemLabel(Line& line, State state, Vec2 fractions) {
+void MenuItemImageWithText::buildItemLabel(State state) {
+  platform::Label* const label = buildLineLabel(line_, state, textFractions());
+  if (label && textScaleSet_) label->setScale(textScale_);
+  if (label && textColorSet_) label->setColor(textColor_);
+}
+
+void MenuItemImageWithText::buildItemLabel2(State state) { buildLineLabel(line2_, state, kCentre); }
+
+platform::Label* MenuItemImageWithText::buildLineLabel(Line& line, State state, Vec2 fractions) {
   if (!image(state) || line.font.empty() || line.text.empty()) return nullptr;
 
-  LabelPtr& label = line.labels[state];
+  LabelPtr& label = labelOf(line, state);
   if (label) {
     label->setFont(line.font);
     label->setText(line.text);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/loader/node_ext.h"
 #include "platform/scene/image_menu_item.h"
 #include "platform/scene/label.h"
@@ -42,9 +40,18 @@ class MenuItemImageWithText : public platform::ImageMenuItem, public NodeExt {
 
   // These reach the first line when it is next built. Scales multiply; a position is in fractions of the
   // image.
-  void setTextColor(platform::Color color) { textColor_ = color; }
-  void setTextScale(Vec2 scale) { textScale_ = textScale_.value_or(Vec2(1)) * scale; }
-  void setTextPos(Vec2 fractions) { textPos_ = fractions; }
+  void setTextColor(platform::Color color) {
+    textColor_ = color;
+    textColorSet_ = true;
+  }
+  void setTextScale(Vec2 scale) {
+    textScale_ *= scale;
+    textScaleSet_ = true;
+  }
+  void setTextPos(Vec2 fractions) {
+    textPos_ = fractions;
+    textPosSet_ = true;
+  }
 
   void setSound(Text sound) { sound_ = sound; }
   void setScaleEffect(bool enabled) { scaleEffect_ = enabled; }
@@ -60,18 +67,18 @@ class MenuItemImageWithText : public platform::ImageMenuItem, public NodeExt {
   Rect rect() const;
 
   // The setters replace only the record of a label, and add it to no image.
-  LabelPtr getLabelNormal() const { return line_.labels[kNormal]; }
-  LabelPtr getLabelSelected() const { return line_.labels[kSelected]; }
-  LabelPtr getLabelDisabled() const { return line_.labels[kDisabled]; }
-  LabelPtr getLabelNormal2() const { return line2_.labels[kNormal]; }
-  LabelPtr getLabelSelected2() const { return line2_.labels[kSelected]; }
-  LabelPtr getLabelDisabled2() const { return line2_.labels[kDisabled]; }
-  void setLabelNormal(LabelPtr label) { line_.labels[kNormal] = std::move(label); }
-  void setLabelSelected(LabelPtr label) { line_.labels[kSelected] = std::move(label); }
-  void setLabelDisabled(LabelPtr label) { line_.labels[kDisabled] = std::move(label); }
-  void setLabelNormal2(LabelPtr label) { line2_.labels[kNormal] = std::move(label); }
-  void setLabelSelected2(LabelPtr label) { line2_.labels[kSelected] = std::move(label); }
-  void setLabelDisabled2(LabelPtr label) { line2_.labels[kDisabled] = std::move(label); }
+  LabelPtr getLabelNormal() const { return labelNormal_; }
+  LabelPtr getLabelSelected() const { return labelSelected_; }
+  LabelPtr getLabelDisabled() const { return labelDisabled_; }
+  LabelPtr getLabelNormal2() const { return labelNormal2_; }
+  LabelPtr getLabelSelected2() const { return labelSelected2_; }
+  LabelPtr getLabelDisabled2() const { return labelDisabled2_; }
+  void setLabelNormal(LabelPtr label) { labelNormal_ = std::move(label); }
+  void setLabelSelected(LabelPtr label) { labelSelected_ = std::move(label); }
+  void setLabelDisabled(LabelPtr label) { labelDisabled_ = std::move(label); }
+  void setLabelNormal2(LabelPtr label) { labelNormal2_ = std::move(label); }
+  void setLabelSelected2(LabelPtr label) { labelSelected2_ = std::move(label); }
+  void setLabelDisabled2(LabelPtr label) { labelDisabled2_ = std::move(label); }
 
   void locateImages();
   void buildText();
@@ -82,26 +89,43 @@ class MenuItemImageWithText : public platform::ImageMenuItem, public NodeExt {
     const char* labelName;
     std::string font;
     std::string text;
-    std::array<LabelPtr, kStateCount> labels;
   };
 
   static IntrusivePtr<Node> plainImage(Text name);
   static IntrusivePtr<Node> effectImage(Text name);
 
+  std::string& imageName(State state);
+  LabelPtr& labelOf(const Line& line, State state);
+  // Where the first line stands on its image, in fractions of the image.
+  Vec2 textFractions() const { return textPosSet_ ? textPos_ : kCentre; }
+
   void setStateImage(State state, Text name, IntrusivePtr<Node> (*makeImage)(Text));
+  void buildItemLabel(State state);
+  void buildItemLabel2(State state);
   // Null when the state has no image or the line has nothing to show.
-  platform::Label* buildItemLabel(Line& line, State state, Vec2 fractions);
+  platform::Label* buildLineLabel(Line& line, State state, Vec2 fractions);
   void scaleImages(float seconds, float scale);
 
-  std::array<std::string, kStateCount> imageNames_;
+  std::string imageNormal_;
+  std::string imageSelected_;
+  std::string imageDisabled_;
   Line line_{"text"};
   Line line2_{"text2"};
-  std::optional<platform::Color> textColor_;
-  std::optional<Vec2> textScale_;
-  Vec2 textPos_ = kCentre;
+  platform::Color textColor_ = platform::kBlack;
+  bool textColorSet_ = false;
+  Vec2 textScale_{1, 1};
+  bool textScaleSet_ = false;
+  Vec2 textPos_{0, 0};
+  bool textPosSet_ = false;
   std::string sound_;
   bool scaleEffect_ = true;
   Callback clickCallback_;
+  LabelPtr labelNormal_;
+  LabelPtr labelSelected_;
+  LabelPtr labelDisabled_;
+  LabelPtr labelNormal2_;
+  LabelPtr labelSelected2_;
+  LabelPtr labelDisabled2_;
 };
 
 }  // namespace scarecrow

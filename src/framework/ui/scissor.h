@@ -93,24 +93,37 @@ class Scissor : public Base {
   }
 
   void visit_scissor(platform::Renderer& renderer, const platform::Transform& parentTransform) {
-    renderer.addCommand([this] { onBeforeDraw(); }, this->globalZOrder());
+    beforeDraw(renderer);
     visit_normal(renderer, parentTransform);
-    renderer.addCommand([this] { onAfterDraw(); }, this->globalZOrder());
+    afterDraw(renderer);
+  }
+
+  void beforeDraw(platform::Renderer& renderer) {
+    renderer.addCommand(beforeDrawCommand_, this->globalZOrder());
+  }
+  void afterDraw(platform::Renderer& renderer) {
+    renderer.addCommand(afterDrawCommand_, this->globalZOrder());
   }
 
   // Within an enclosing window, only where the two meet is drawn: a window that misses it shows nothing.
   void onBeforeDraw() {
     auto& view = platform::View::get();
     const Rect window{this->toWorld(scissorRect_.origin), scissorRect_.size};
-    parentScissorRect_ = view.scissor();
-    view.setScissor(parentScissorRect_ ? window.intersection(*parentScissorRect_) : window);
+    scissorRestored_ = view.scissor().has_value();
+    if (scissorRestored_) parentScissorRect_ = *view.scissor();
+    view.setScissor(scissorRestored_ ? window.intersection(parentScissorRect_) : window);
   }
 
-  void onAfterDraw() { platform::View::get().setScissor(parentScissorRect_); }
+  void onAfterDraw() {
+    platform::View::get().setScissor(scissorRestored_ ? std::optional(parentScissorRect_) : std::nullopt);
+  }
 
   const IntrusivePtr<Node> container_ = make<Node>();
   Rect scissorRect_;
-  std::optional<Rect> parentScissorRect_;
+  Rect parentScissorRect_;
+  bool scissorRestored_ = false;
+  const std::function<void()> beforeDrawCommand_ = [this] { onBeforeDraw(); };
+  const std::function<void()> afterDrawCommand_ = [this] { onAfterDraw(); };
   bool scissorEnabled_ = false;
   bool addToContainer_ = true;
 };
