@@ -9,3 +9,7 @@ string(REPEAT "[a-z]" 12 twelve_letters)
 if(NOT FEEDBACK_ROOT STREQUAL "" AND NOT FEEDBACK_SALT MATCHES "^${twelve_letters}$")
   message(FATAL_ERROR "FEEDBACK_ROOT needs a FEEDBACK_SALT of 12 lowercase letters.")
 endif()
+# The login's page is named right after the root.
+if(NOT GAME_API_ROOT STREQUAL "" AND NOT GAME_API_ROOT MATCHES "/$")
+  message(FATAL_ERROR "GAME_API_ROOT has to end in a slash.")
+endif()

@@ -2,6 +2,7 @@
 // settings, and knows the way to the store.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,30 +21,52 @@ constexpr int kSuccess = 0;
 constexpr int kCannotStart = 1;
 constexpr int kBadArgument = 2;
 
-// Warnings go to stderr, but are held back until the window is open: a game that cannot start says only why.
+// The console log is always shown: its warnings on stderr, the lines that only report on stdout. The debug
+// console goes to stderr when SCARECROW_DEBUG_CONSOLE is set and not empty. Everything is held back until the
+// window is open: a game that cannot start says only why.
 class StartUpLog {
  public:
   void write(platform::LogLevel level, std::string_view line) {
-    if (level != platform::LogLevel::kWarning) return;
+    std::FILE* const stream = streamFor(level);
+    if (stream == nullptr) return;
     if (holding_) {
-      held_.emplace_back(line);
+      held_.emplace_back(stream, line);
     } else {
-      print(line);
+      print(stream, line);
     }
   }
 
   void release() {
     holding_ = false;
-    for (const std::string& line : std::exchange(held_, {})) print(line);
+    for (const auto& [stream, line] : std::exchange(held_, {})) print(stream, line);
   }
 
  private:
-  static void print(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  static bool showsDebugConsole() {
+    const char* const value = std::getenv("SCARECROW_DEBUG_CONSOLE");
+    return value != nullptr && *value != '\0';
   }
 
+  std::FILE* streamFor(platform::LogLevel level) const {
+    switch (level) {
+      case platform::LogLevel::kWarning:
+        return stderr;
+      case platform::LogLevel::kInfo:
+        return stdout;
+      case platform::LogLevel::kDebug:
+        return showsDebugConsole_ ? stderr : nullptr;
+    }
+    return nullptr;
+  }
+
+  static void print(std::FILE* stream, std::string_view line) {
+    std::fprintf(stream, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(stream);
+  }
+
+  const bool showsDebugConsole_ = showsDebugConsole();
   bool holding_ = true;
-  std::vector<std::string> held_;
+  std::vector<std::pair<std::FILE*, std::string>> held_;
 };
 
 platform::Host::Hooks hooksFor(const BuildSettings& settings, StartUpLog& log) {

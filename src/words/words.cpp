@@ -129,10 +129,14 @@ void Words::initAllWordsMap() {
   if (found != std::end(kLocales)) allWords_ = found->makeTable();
 }
 
+// A list of nothing but 0 reads as empty, and stays stored as it is until a draw finds no category.
 void Words::initNotAnsweredCategoriesMap() {
   notAnsweredCategories_ = splitIds(load(categoriesKey));
+  if (notAnsweredCategories_.empty()) {
+    resetNotAnsweredCategoriesMap();
+    return;
+  }
   std::erase(notAnsweredCategories_, 0);
-  if (notAnsweredCategories_.empty()) resetNotAnsweredCategoriesMap();
 }
 
 void Words::resetNotAnsweredCategoriesMap() {

@@ -130,7 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Exchange{{{200, ""}}, 1, true, -1}, Exchange{{{200, "abc"}}, 1, true, -1},
                     // Failures, retried three times.
                     Exchange{{{404, "42"}}, 4, true, -1}, Exchange{{{500, "42"}}, 4, true, -1},
-                    Exchange{{{500}, {503}, {404}, {200, "42"}}, 4, false, 42}));
+                    Exchange{{{500}, {503}, {404}, {200, "42"}}, 4, false, 42},
+                    // A redirect is a failure of its own, and is not followed.
+                    Exchange{{{.status = 302, .body = "42", .headers = {{"Location", "/"}}}}, 4, true, -1},
+                    Exchange{
+                        {{.status = 302, .headers = {{"Location", "/"}}}, {500}, {500}, {500}, {200, "42"}},
+                        4,
+                        true,
+                        -1}));
 
 TEST_P(LoginExchange, ReportsOnceAndKeepsWhatTheServerGave) {
   launch();

@@ -9,6 +9,7 @@
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
 #include "platform/input/input.h"
+#include "support/logging_host.h"
 #include "support/process_state.h"
 
 namespace testing_support {
@@ -45,10 +46,12 @@ class SceneApplication : public platform::Application {
 std::unique_ptr<SceneApplication> sceneApplication;
 
 platform::Host::Hooks keepingWarnings(platform::Host::Hooks hooks,
-                                      const std::shared_ptr<std::vector<std::string>>& warnings) {
-  hooks.log = [inner = std::move(hooks.log), warnings](platform::LogLevel level, std::string_view tag,
-                                                       std::string_view line) {
-    if (level == platform::LogLevel::kWarning) warnings->emplace_back(line);
+                                      const std::shared_ptr<std::vector<std::string>>& warnings,
+                                      const std::shared_ptr<std::vector<TestEngine::LogLine>>& lines) {
+  hooks.log = [inner = std::move(hooks.log), warnings, lines](platform::LogLevel level, std::string_view tag,
+                                                              std::string_view line) {
+    if (isWarning(level, tag)) warnings->emplace_back(line);
+    lines->emplace_back(level, line);
     if (inner) inner(level, tag, line);
   };
   return hooks;
@@ -69,7 +72,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   engine_ = std::make_unique<platform::Engine>(platform::Engine::Setup{
       .assetFolders = {folder_.path(), SCARECROW_ASSETS_DIR},
       .settingsFile = settingsFile(),
-      .hooks = keepingWarnings(options_.hooks, warnings_),
+      .hooks = keepingWarnings(options_.hooks, warnings_, lines_),
       .locale = options_.locale,
   });
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/engine.h"
@@ -75,8 +76,12 @@ class TestEngine {
 
   const TempFolder& folder() const { return folder_; }
   std::filesystem::path settingsFile() const { return folder_.path() / "settings.db"; }
+  // What went wrong, as `isWarning` tells it.
   const std::vector<std::string>& warnings() const { return *warnings_; }
   void clearWarnings() { warnings_->clear(); }
+  // Every line of the log, with its channel.
+  using LogLine = std::pair<platform::LogLevel, std::string>;
+  const std::vector<LogLine>& log() const { return *lines_; }
 
  protected:
   // Called before each step of the clock.
@@ -85,6 +90,7 @@ class TestEngine {
  private:
   TempFolder folder_;
   std::shared_ptr<std::vector<std::string>> warnings_ = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<LogLine>> lines_ = std::make_shared<std::vector<LogLine>>();
   Options options_;
   std::unique_ptr<platform::Engine> engine_;
   std::vector<Pixel> pixels_;

@@ -120,6 +120,20 @@ TEST_F(WordStore, EverySelectedCategoryIsPlayedBeforeAnyComesBack) {
   EXPECT_EQ(settings.getString(kUsCategoriesKey), kAllCategories);
 }
 
+TEST_F(WordStore, AStoredListOfNoCategoryStaysAsItIsUntilADrawFindsNone) {
+  settings.setString(kUsCategoriesKey, "0,0");
+  restart();
+  EXPECT_EQ(settings.getString(kUsCategoriesKey), "0,0");
+  words->setUserCategoriesSelection("2,");
+  EXPECT_EQ(words->getRandomCategory(), 2);
+  EXPECT_EQ(settings.getString(kUsCategoriesKey), kAllCategories);
+
+  // A list with no pieces at all is filled as it is read.
+  settings.setString(kUsCategoriesKey, ",");
+  restart();
+  EXPECT_EQ(settings.getString(kUsCategoriesKey), kAllCategories);
+}
+
 TEST_F(WordStore, ASelectionThatNamesNoCategoryStandsForAll) {
   for (const char* selection : {"", ",", "0,-2,15,x"}) {
     words->setUserCategoriesSelection(selection);

@@ -73,7 +73,7 @@ void Language::load() {
     if (key.size() < kCodeLength) continue;
     packs_[key] = {loadPack(path), key.substr(0, kCodeLength), entry.attribute("languageLabel").value(),
                    key.substr(kCodeLength, kCodeLength), entry.attribute("countryLabel").value()};
-    platform::logDebug("language added: [%s] [%s]", key.c_str(), path);
+    platform::logInfo("language added: [%s] [%s]", key.c_str(), path);
   }
   defaultLanguageCode_ = languages.attribute("defaultLanguageCode").value();
   defaultCountryCode_ = languages.attribute("defaultCountryCode").value();

@@ -21,9 +21,16 @@ using enum Easing;
 class Arguments {
  public:
   // `kinds` has a letter for each argument that is needed: f float, i int, a action, t text.
+  // Reading stops at an action that yields nothing, which leaves the rest unread and undrawn.
   Arguments(const std::vector<std::string>& texts, std::string_view kinds) : texts_(texts) {
-    for (std::size_t i = 0; i < kinds.size(); ++i) values_.push_back(read(kinds[i], i));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      values_.push_back(read(kinds[i], i));
+      if (kinds[i] == 'a' && !std::get<ActionPtr>(values_.back())) return;
+    }
+    complete_ = true;
   }
+
+  bool complete() const { return complete_; }
 
   const std::string& text(std::size_t i) const { return texts_[i]; }
   float number(std::size_t i) const { return std::get<float>(values_[i]); }
@@ -55,6 +62,7 @@ class Arguments {
 
   const std::vector<std::string>& texts_;
   std::vector<Value> values_;
+  bool complete_ = false;
 };
 
 using Args = const Arguments&;
@@ -160,7 +168,8 @@ ActionPtr xmlLoader::load_action(const std::string& text) {
 
   const std::vector<std::string> texts = splitActionArguments(bracketed(source, open));
   if (texts.size() < keyword->kinds.size()) return nullptr;
-  return keyword->build(Arguments(texts, keyword->kinds));
+  const Arguments arguments(texts, keyword->kinds);
+  return arguments.complete() ? keyword->build(arguments) : nullptr;
 }
 
 ActionPtr xmlLoader::load_action(pugi::xml_node element) {

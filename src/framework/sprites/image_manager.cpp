@@ -41,7 +41,7 @@ void ImageManager::unload_plist(const std::string& name) {
   IntrusivePtr<Texture> texture;
   for (auto entry = frames_.lower_bound(prefix);
        entry != frames_.end() && entry->first.starts_with(prefix);) {
-    platform::logDebug("unload: [%s]", entry->first.c_str());
+    platform::logInfo("unload: [%s]", entry->first.c_str());
     texture = &entry->second->texture();
     entry = frames_.erase(entry);
   }

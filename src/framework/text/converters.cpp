@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/app/view.h"
@@ -37,9 +38,11 @@ constexpr std::pair<std::string_view, platform::Blend> kBlendNames[] = {
 
 std::string resolutionSuffix;
 
+// Read at the first point of the process, whatever its text, and kept; with no view yet, nothing is read.
 Vec2 designExtent() {
-  static const Vec2 extent = platform::View::get().designSize().extent();
-  return extent;
+  static std::optional<Vec2> extent;
+  if (!extent && platform::View::find() != nullptr) extent = platform::View::get().designSize().extent();
+  return extent.value_or(Vec2{0, 0});
 }
 
 const PointPrefix* takePrefix(std::string_view& text) {
@@ -80,11 +83,11 @@ bool strToBool(const std::string& text) {
 
 Vec2 strToPoint(const std::string& text) {
   // In doubles, with a unit that stays finite, so that a long chain of prefixes stops at the limits.
+  const glm::dvec2 extent = designExtent();
   glm::dvec2 origin{0, 0};
   glm::dvec2 unit{1, 1};
   std::string_view rest = text;
   while (const PointPrefix* const prefix = takePrefix(rest)) {
-    const glm::dvec2 extent = designExtent();
     origin += unit * glm::dvec2(prefix->origin) * extent;
     if (prefix->scales) unit = glm::min(unit * extent, kLargest);
   }

@@ -26,7 +26,7 @@ void log_once(const char* format, ...) {
   std::vsnprintf(message, sizeof message, format, arguments);
   va_end(arguments);
 
-  if (messagesWritten().emplace(message).second) platform::logWarning("%s", message);
+  if (messagesWritten().emplace(message).second) platform::logDebug("%s", message);
 }
 
 void forget_logged_once() { messagesWritten().clear(); }

@@ -66,6 +66,14 @@ void logWarning(const char* format, ...) {
   logLine(LogLevel::kWarning, line);
 }
 
+void logInfo(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  const std::string line = formatted(format, arguments);
+  va_end(arguments);
+  logLine(LogLevel::kInfo, line);
+}
+
 void logDebug(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-enum class LogLevel { kDebug, kWarning };
+// kWarning and kInfo are the console log: what went wrong, and lines that only report. kDebug is the debug
+// console, a channel of its own for what a developer may want to see.
+enum class LogLevel { kDebug, kInfo, kWarning };
 
 struct DeviceLocale {
   std::string language = "en";
@@ -48,6 +50,7 @@ class Host : public Service<Host> {
 
 // One line to the host's log, formatted as by printf. Main loop only; without a host, warnings go to stderr.
 [[gnu::format(printf, 1, 2)]] void logWarning(const char* format, ...);
+[[gnu::format(printf, 1, 2)]] void logInfo(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void logDebug(const char* format, ...);
 
 }  // namespace platform

@@ -7,7 +7,6 @@ namespace {
 
 constexpr size_t kMaxBodyBytes = size_t{1} << 20;
 constexpr size_t kMaxHeaderBytes = size_t{256} << 10;
-constexpr long kMaxRedirects = 5;
 constexpr const char* kProtocols = "http,https";
 
 }  // namespace
@@ -49,9 +48,8 @@ void HttpTransfer::configure(const std::string& url, std::chrono::milliseconds t
   CURL* easy = easy_.get();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // A redirect is an answer like any other, and is not followed.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::receiveBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);

@@ -187,6 +187,10 @@ TEST_F(Packs, AreListedInKeyOrderWithTheirLabels) {
   EXPECT_EQ(listed.at("enUS").countryLabel, "");  // A later pack of one key replaces the earlier whole.
   EXPECT_EQ(listed.at("enUS").languageLabel, "English");
   EXPECT_EQ(listed.at("ptPT").languageLabel, "");
+  // Each pack read is reported on the console log.
+  EXPECT_THAT(engine->log(),
+              testing::Contains(std::pair(platform::LogLevel::kInfo,
+                                          std::string("language added: [ptPT] [lang/ptPT.plist]"))));
 
   ship(R"(<pack ptBR="lang/ptBR.plist"/>)");
   EXPECT_EQ(launch().getLanguagesList(), "ptBR");

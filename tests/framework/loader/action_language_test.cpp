@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include "framework/core/on_stage.h"
@@ -154,6 +155,27 @@ TEST_F(ActionLanguage, BuildsNothingForWhatItCannotRead) {
   }
   EXPECT_FALSE(xmlLoader::load_action(pugi::xml_node()));
   EXPECT_EQ(engine.warnings().size(), 0u);
+}
+
+TEST_F(ActionLanguage, AWrapperReadsNoFurtherOnceItsActionYieldsNothing) {
+  constexpr long kSeed = 7;
+  const struct {
+    const char* text;
+    int draws;  // From the generator that the random ranges share.
+  } cases[] = {
+      {"Repeat[Nothing[],1..9]", 0},
+      {"EaseIn[Nothing[],1..2]", 0},
+      {"Repeat[MoveBy[1,1,1],1..9]", 1},
+      {"Repeat[MoveBy[1..2,1,1],1..9]", 2},
+  };
+  for (const auto& [text, draws] : cases) {
+    srand48(kSeed);
+    for (int i = 0; i < draws; ++i) lrand48();
+    const long next = lrand48();
+    srand48(kSeed);
+    xmlLoader::load_action(text);
+    EXPECT_EQ(lrand48(), next) << text;
+  }
 }
 
 TEST_F(ActionLanguage, ReadsTheValueOfAnElementAndExpandsMacrosAfterDroppingSpaces) {

@@ -58,6 +58,23 @@ TEST(Macros, ThatNeverEndLogOnceAndStayAsWritten) {
   }
   EXPECT_EQ(engine.warnings().size(), 3u);
   EXPECT_EQ(macros::parse("fine ##missing##"), "fine missing");
+
+  // The line quotes the start of a long text, not all of it.
+  const std::string longText = "##self##" + std::string(20'000, '.');
+  EXPECT_TRUE(macros::parse(longText) == longText);
+  ASSERT_EQ(engine.warnings().size(), 4u);
+  EXPECT_THAT(engine.warnings().back(), testing::StartsWith("the macros of [##self##...."));
+  EXPECT_LT(engine.warnings().back().size(), 200u);
+}
+
+TEST(Macros, ExpandLongTextsWhole) {
+  macros::set("x", "1");
+  macros::set("y", "##x####x##");
+  std::string references;
+  for (int i = 0; i < 20'000; ++i) references += i % 2 ? "##x##" : "##y##";
+  const std::string expansion = macros::parse(references);
+  EXPECT_EQ(expansion.size(), 30'000u);
+  EXPECT_EQ(expansion.find_first_not_of('1'), std::string::npos);
 }
 
 using ParameterFile = OnStage;

@@ -43,6 +43,12 @@ TEST_F(Atlases, KeepTheFramesOfEachAtlasUnderItsName) {
   atlases().load_plist("sheets/a.plist", "images");
   EXPECT_TRUE(has("images::one.png"));
   atlases().unload_plist("nothing");
+
+  // Each frame dropped is reported on the console log.
+  using platform::LogLevel;
+  EXPECT_THAT(engine.log(), testing::IsSupersetOf(
+                                {std::pair(LogLevel::kInfo, std::string("unload: [images::one.png]")),
+                                 std::pair(LogLevel::kInfo, std::string("unload: [images::shared.png]"))}));
 }
 
 TEST_F(Atlases, LoadEachFileOnceWhateverNameItIsGivenLater) {

@@ -4,9 +4,11 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstdlib>
 #include <list>
 
 #include "framework/core/on_stage.h"
+#include "platform/app/view.h"
 
 namespace scarecrow {
 namespace {
@@ -47,6 +49,19 @@ TEST_F(Converters, ReadPointsWithAndWithoutTheirDesignAreaPrefixes) {
 
   EXPECT_EQ(strToSize("frame:1x1"), (platform::Size{1000, 1334}));
   EXPECT_EQ(strToSize("600x-120"), (platform::Size{600, -120}));
+}
+
+TEST(DesignSize, IsReadAtTheFirstPointOfTheProcessWhateverItsText) {
+  // A new process, in which no point has been read yet.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto readAfterAChange = [] {
+    testing_support::TestEngine engine;
+    engine.show(platform::make<platform::Scene>());
+    strToPoint("1x1");
+    platform::View::get().setDesignSize({500, 500});
+    std::_Exit(strToPoint("right:top:0x0") == Vec2(1000, 1334) ? 0 : 1);
+  };
+  EXPECT_EXIT(readAfterAChange(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Converters, ReadRectanglesVectorsColoursAndBooleans) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -75,6 +76,10 @@ TEST(LogOnce, WritesEachDistinctMessageOnceAndNeverTakesItForAFormat) {
   log_once("%s", huge.c_str());
   ASSERT_EQ(logs.warnings.size(), 4u);
   EXPECT_EQ(logs.warnings.back(), std::string(16380, 'x'));
+  // All of it on the debug console.
+  EXPECT_EQ(
+      std::ranges::count(logs.lines, platform::LogLevel::kDebug, &decltype(logs.lines)::value_type::first),
+      4);
 }
 
 TEST(FileLog, AppendsToTheLogInTheCurrentFolder) {

@@ -72,8 +72,11 @@ TEST(Host, ALineOfAnyLengthReachesTheLogWhole) {
   testing_support::LoggingHost device;
   const std::string name(10000, 'x');
   logWarning("[%s] %d", name.c_str(), 7);
-  logDebug("not a warning");
-  EXPECT_THAT(device.warnings, ElementsAre('[' + name + "] 7"));
+  logInfo("a report");
+  logDebug("a detail");
+  EXPECT_THAT(device.lines, ElementsAre(std::pair(LogLevel::kWarning, '[' + name + "] 7"),
+                                        std::pair(LogLevel::kInfo, std::string("a report")),
+                                        std::pair(LogLevel::kDebug, std::string("a detail"))));
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ TEST_F(Http, OnlyWebAddressesAreSent) {
   EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST_F(Http, RedirectsAreFollowedOnlySoFarAndOnlyOnTheWeb) {
-  EXPECT_THAT(fetch(server.root() + "moved"), Optional(FieldsAre(200, "42")));
-  EXPECT_FALSE(fetch(server.root() + "circle"));
-  EXPECT_FALSE(fetch(server.root() + "to-a-file"));
+TEST_F(Http, RedirectsAreAnswersAndAreNotFollowed) {
+  for (const char* page : {"moved", "circle", "to-a-file"}) {
+    EXPECT_THAT(fetch(server.root() + page), Optional(FieldsAre(302, ""))) << page;
+  }
+  EXPECT_EQ(server.requests().size(), 3u);
 }
 
 TEST_F(Http, AnAnswerOverOneMebibyteIsAFailure) {
