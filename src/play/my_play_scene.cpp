@@ -86,6 +86,11 @@ void MyPlayScene::onKeyReleased(platform::Key key) {
   if (key == platform::Key::kBack) Stage::get().pop();
 }
 
+void MyPlayScene::onExit() {
+  payAwardsDue();
+  Layer::onExit();
+}
+
 void MyPlayScene::chooseLetter(platform::MenuItem& key) {
   if (gameOver_) return;
   key.setEnabled(false);
@@ -152,7 +157,7 @@ void MyPlayScene::victory() {
   if (gameOver_) return;
 
   // A last letter that lies on many tiles is still being revealed, and has not been paid for yet.
-  while (awardsDue_ > 0) awardLetterScore();
+  payAwardsDue();
   gameOver_ = true;
   AudioEngine::shared()->playBG("game_victory");
   announceEnd(true, std::max(kMostStars - misses_, 1));
@@ -225,6 +230,10 @@ void MyPlayScene::rewardHit(float secondsOfReveals) {
   ++awardsDue_;
   after(secondsOfReveals, [this] { awardLetterScore(); });
   if (lettersRemaining_ == 0) after(kVictorySeconds, [this] { deferredVictory(); });
+}
+
+void MyPlayScene::payAwardsDue() {
+  while (awardsDue_ > 0) awardLetterScore();
 }
 
 void MyPlayScene::showEveryLetter() {

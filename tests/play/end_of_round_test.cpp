@@ -219,6 +219,36 @@ TEST(EndOfRound, BackLeavesARoundWhileItsKeysAreBlocked) {
   EXPECT_TRUE(round.game.advanceUntil([&] { return round.game.sceneAs<CategoriesScene>() != nullptr; }));
 }
 
+bool backAtTheCategories(Round& round) {
+  return round.game.advanceUntil(
+      [&] { return round.game.sceneAs<CategoriesScene>() != nullptr && !round.game.isChangingScene(); });
+}
+
+// A hit's points come once its letters have shown; leaving the round in between takes them along.
+TEST(EndOfRound, PointsOnTheirWayAreKeptWhenTheRoundIsLeft) {
+  Round round;
+  round.choose(kFood, kShortWords);
+  platform::Settings::get().setInt("score", 200);
+  round.open();
+  round.tapKey('E');  // Four tiles: the points come at 1.05 s.
+  round.advanceTo(0.6f);
+  ASSERT_EQ(stored("score"), 200);
+  round.game.pressBack();
+  ASSERT_TRUE(backAtTheCategories(round));
+  EXPECT_EQ(stored("score"), 300);
+  EXPECT_EQ(stored("highScore"), 300);
+
+  round.choose(kFood, kShortWords);
+  round.open();
+  round.tapKey('L');  // Two tiles: the points come at 0.65 s.
+  round.advanceTo(0.3f);
+  round.game.tap(*round.play().getChildByPath("menu/back"));
+  ASSERT_TRUE(backAtTheCategories(round));
+  round.game.advance(2);
+  EXPECT_EQ(stored("score"), 400);
+  EXPECT_EQ(stored("highScore"), 400);
+}
+
 std::string shipped(const std::string& name) {
   std::ifstream file(std::string(SCARECROW_ASSETS_DIR) + "/" + name);
   std::stringstream text;
