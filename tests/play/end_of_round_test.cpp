@@ -249,6 +249,27 @@ TEST(EndOfRound, PointsOnTheirWayAreKeptWhenTheRoundIsLeft) {
   EXPECT_EQ(stored("highScore"), 400);
 }
 
+// Back in the last frame before the victory leaves the round as it stood: the victory, with its music,
+// its popup and its events, never comes.
+TEST(EndOfRound, BackJustBeforeTheVictoryLeavesWithoutIt) {
+  Round round;
+  round.open(kFood, kShortWords);
+  round.tapKeys(kEveryLetter.substr(0, kEveryLetter.size() - 1));
+  round.tapKey(kEveryLetter.back());
+  round.advanceTo(1.1f - 0.5f * kFrame);
+  ASSERT_EQ(round.popup(), nullptr);
+  const IntrusivePtr<AppPlayScene> left(&round.play());
+
+  round.game.pressBack();
+  ASSERT_TRUE(backAtTheCategories(round));
+  round.game.advance(1);
+  EXPECT_FALSE(left->isGameOver());
+  bool popupBuilt = false;
+  left->walk([&](Node& node) { popupBuilt = popupBuilt || dynamic_cast<VictoryPopup*>(&node) != nullptr; });
+  EXPECT_FALSE(popupBuilt);
+  EXPECT_EQ(stored("score"), 100 * static_cast<int>(kEveryLetter.size()));
+}
+
 std::string shipped(const std::string& name) {
   std::ifstream file(std::string(SCARECROW_ASSETS_DIR) + "/" + name);
   std::stringstream text;
