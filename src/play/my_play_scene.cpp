@@ -139,7 +139,8 @@ void MyPlayScene::updateCoins(int points) {
   Settings::get().setInt(saved_game::kScoreKey, score_);
 
   if (auto* const prize = expectNode<Label>(*this, "header/coins/prize")) prize->setText("");
-  if (score_ > highScore_) Settings::get().setInt(saved_game::kHighScoreKey, score_);
+  // Read afresh: another copy of the game may have stored a better one meanwhile.
+  if (score_ > saved_game::highScore()) Settings::get().setInt(saved_game::kHighScoreKey, score_);
 }
 
 void MyPlayScene::loseLife() {

@@ -84,7 +84,6 @@ class MyPlayScene : public platform::Layer, public NodeExt {
   int lives_ = saved_game::lives();
   int misses_ = 0;
   int score_ = saved_game::score();
-  const int highScore_ = saved_game::highScore();
   int awardsDue_ = 0;
 
   int blockCounter_ = 0;
