@@ -86,6 +86,11 @@ void MyPlayScene::onKeyReleased(platform::Key key) {
   if (key == platform::Key::kBack) Stage::get().pop();
 }
 
+void MyPlayScene::onExit() {
+  payAwardsDue();
+  Layer::onExit();
+}
+
 void MyPlayScene::chooseLetter(platform::MenuItem& key) {
   if (gameOver_) return;
   key.setEnabled(false);
@@ -134,7 +139,8 @@ void MyPlayScene::updateCoins(int points) {
   Settings::get().setInt(saved_game::kScoreKey, score_);
 
   if (auto* const prize = expectNode<Label>(*this, "header/coins/prize")) prize->setText("");
-  if (score_ > highScore_) Settings::get().setInt(saved_game::kHighScoreKey, score_);
+  // Read afresh: another copy of the game may have stored a better one meanwhile.
+  if (score_ > saved_game::highScore()) Settings::get().setInt(saved_game::kHighScoreKey, score_);
 }
 
 void MyPlayScene::loseLife() {
@@ -152,7 +158,7 @@ void MyPlayScene::victory() {
   if (gameOver_) return;
 
   // A last letter that lies on many tiles is still being revealed, and has not been paid for yet.
-  while (awardsDue_ > 0) awardLetterScore();
+  payAwardsDue();
   gameOver_ = true;
   AudioEngine::shared()->playBG("game_victory");
   announceEnd(true, std::max(kMostStars - misses_, 1));
@@ -225,6 +231,10 @@ void MyPlayScene::rewardHit(float secondsOfReveals) {
   ++awardsDue_;
   after(secondsOfReveals, [this] { awardLetterScore(); });
   if (lettersRemaining_ == 0) after(kVictorySeconds, [this] { deferredVictory(); });
+}
+
+void MyPlayScene::payAwardsDue() {
+  while (awardsDue_ > 0) awardLetterScore();
 }
 
 void MyPlayScene::showEveryLetter() {

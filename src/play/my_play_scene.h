@@ -28,6 +28,8 @@ class MyPlayScene : public platform::Layer, public NodeExt {
 
   Callback get_callback_by_description(const std::string& name) override;
   void onKeyReleased(platform::Key key) override;
+  // Points won by keys whose letters are still showing are paid on the way out, whichever way it is.
+  void onExit() override;
 
   // The key's name is its letter.
   void chooseLetter(platform::MenuItem& key);
@@ -60,6 +62,7 @@ class MyPlayScene : public platform::Layer, public NodeExt {
   void playBackCallback();
   void letterKeyCallback(Node& sender);
   void rewardHit(float secondsOfReveals);
+  void payAwardsDue();
   void showEveryLetter();
   void announceEnd(bool won, int stars);
 
@@ -81,7 +84,6 @@ class MyPlayScene : public platform::Layer, public NodeExt {
   int lives_ = saved_game::lives();
   int misses_ = 0;
   int score_ = saved_game::score();
-  const int highScore_ = saved_game::highScore();
   int awardsDue_ = 0;
 
   int blockCounter_ = 0;

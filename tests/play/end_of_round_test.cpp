@@ -219,6 +219,57 @@ TEST(EndOfRound, BackLeavesARoundWhileItsKeysAreBlocked) {
   EXPECT_TRUE(round.game.advanceUntil([&] { return round.game.sceneAs<CategoriesScene>() != nullptr; }));
 }
 
+bool backAtTheCategories(Round& round) {
+  return round.game.advanceUntil(
+      [&] { return round.game.sceneAs<CategoriesScene>() != nullptr && !round.game.isChangingScene(); });
+}
+
+// A hit's points come once its letters have shown; leaving the round in between takes them along.
+TEST(EndOfRound, PointsOnTheirWayAreKeptWhenTheRoundIsLeft) {
+  Round round;
+  round.choose(kFood, kShortWords);
+  platform::Settings::get().setInt("score", 200);
+  round.open();
+  round.tapKey('E');  // Four tiles: the points come at 1.05 s.
+  round.advanceTo(0.6f);
+  ASSERT_EQ(stored("score"), 200);
+  round.game.pressBack();
+  ASSERT_TRUE(backAtTheCategories(round));
+  EXPECT_EQ(stored("score"), 300);
+  EXPECT_EQ(stored("highScore"), 300);
+
+  round.choose(kFood, kShortWords);
+  round.open();
+  round.tapKey('L');  // Two tiles: the points come at 0.65 s.
+  round.advanceTo(0.3f);
+  round.game.tap(*round.play().getChildByPath("menu/back"));
+  ASSERT_TRUE(backAtTheCategories(round));
+  round.game.advance(2);
+  EXPECT_EQ(stored("score"), 400);
+  EXPECT_EQ(stored("highScore"), 400);
+}
+
+// Back in the last frame before the victory leaves the round as it stood: the victory, with its music,
+// its popup and its events, never comes.
+TEST(EndOfRound, BackJustBeforeTheVictoryLeavesWithoutIt) {
+  Round round;
+  round.open(kFood, kShortWords);
+  round.tapKeys(kEveryLetter.substr(0, kEveryLetter.size() - 1));
+  round.tapKey(kEveryLetter.back());
+  round.advanceTo(1.1f - 0.5f * kFrame);
+  ASSERT_EQ(round.popup(), nullptr);
+  const IntrusivePtr<AppPlayScene> left(&round.play());
+
+  round.game.pressBack();
+  ASSERT_TRUE(backAtTheCategories(round));
+  round.game.advance(1);
+  EXPECT_FALSE(left->isGameOver());
+  bool popupBuilt = false;
+  left->walk([&](Node& node) { popupBuilt = popupBuilt || dynamic_cast<VictoryPopup*>(&node) != nullptr; });
+  EXPECT_FALSE(popupBuilt);
+  EXPECT_EQ(stored("score"), 100 * static_cast<int>(kEveryLetter.size()));
+}
+
 std::string shipped(const std::string& name) {
   std::ifstream file(std::string(SCARECROW_ASSETS_DIR) + "/" + name);
   std::stringstream text;

@@ -133,6 +133,22 @@ TEST(Letters, TheStoredScoreCountsUpAndABetterOneIsKeptAsTheBest) {
   EXPECT_EQ(stored("highScore"), 450);
 }
 
+// With two copies of the game open, a round never stores its best over a better one that the other
+// copy has stored meanwhile.
+TEST(Letters, TheBestScoreIsComparedWithTheStoredOneAsItIsNow) {
+  Round round;
+  round.open(kFood, kBoard);
+  round.tapKeys("Q");
+  EXPECT_EQ(stored("highScore"), 100);
+
+  platform::SettingsFile(round.game.settingsFile()).write("highScore", std::int64_t{300});
+  for (const auto& [letter, best] : {std::pair('N', 300), std::pair('M', 300), std::pair('P', 400)}) {
+    round.tapKeys(std::string(1, letter));
+    EXPECT_EQ(stored("highScore"), best) << letter;
+  }
+  EXPECT_EQ(stored("score"), 400);
+}
+
 // The score stops at the largest int, on the label, in the settings and on the popup.
 TEST(Letters, AScoreNearTheLimitStopsThere) {
   Round round;

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "framework/language/language.h"
 #include "platform/app/stage.h"
 #include "platform/scene/label.h"
@@ -44,6 +46,24 @@ TEST(Flow, AVisitFromLaunchIntoARoundAndBackOutLogsNoWarning) {
   game.pressBack();
   EXPECT_TRUE(platform::Stage::get().hasEnded());
   EXPECT_THAT(game.warnings(), IsEmpty());
+}
+
+// A damaged install may hold a file far larger than any of the game's: it is named, and taken as missing.
+TEST(Flow, AFileTooLargeToReadIsNamedAndTakenAsMissing) {
+  GameDriver game;
+  constexpr std::uintmax_t kHuge = std::uintmax_t{40} << 30;
+  const std::vector<std::string> files = {"scenes/home/scene.xml", "lang/enUS.plist",
+                                          "sheets/play-images.png"};
+  for (const std::string& file : files) std::filesystem::resize_file(game.folder().write(file, ""), kHuge);
+
+  game.start();
+  ASSERT_TRUE(arriveAt<HomeScene>(game));
+  for (const std::string& file : files) {
+    EXPECT_THAT(game.warnings(),
+                testing::Contains(testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("too large"))));
+  }
+  EXPECT_THAT(game.warnings(), testing::Contains("cannot load xmlfile by path [scenes/home/scene.xml]"));
+  EXPECT_EQ(Language::shared()->string("#continue#"), "#continue#");
 }
 
 TEST(Flow, ThePracticeButtonStartsAfresh) {

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-bool Animator::step(Node& root, float seconds) {
+bool Animator::step(Node& root, float seconds, const std::function<bool()>& stop) {
   root.walk([this](Node& node) {
     if (!node.isRunning()) return;
     for (const ActionPtr& action : node.actions()) jobs_.push_back({&node, action});
@@ -10,6 +10,7 @@ bool Animator::step(Node& root, float seconds) {
   });
 
   for (const auto& [node, action] : jobs_) {
+    if (stop && stop()) break;
     if (!node->isRunning()) continue;
     if (!action) {
       node->update(seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -10,8 +11,9 @@ namespace platform {
 // so a callback may change the tree in any way; what it starts waits for the next step.
 class Animator {
  public:
-  // False when nothing in the tree moves.
-  bool step(Node& root, float seconds);
+  // False when nothing in the tree moves. Once `stop` holds, as when a step has asked for another scene,
+  // nothing more of the tree is stepped.
+  bool step(Node& root, float seconds, const std::function<bool()>& stop = {});
 
  private:
   struct Job {

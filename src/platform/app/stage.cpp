@@ -46,7 +46,8 @@ void Stage::stopAnimation() {
 }
 
 bool Stage::step(float seconds) {
-  const bool moved = running_ && animator_.step(*running_, seconds);
+  const auto leaving = [this] { return isLeavingRunningScene(); };
+  const bool moved = running_ && !leaving() && animator_.step(*running_, seconds, leaving);
   const bool changed = isChangingScene();
   if (changed) stepChange(seconds);
   return std::exchange(frameRequested_, false) || moved || changed;
@@ -65,6 +66,8 @@ void Stage::draw() {
   renderer.flush();
   ++framesDrawn_;
 }
+
+bool Stage::isLeavingRunningScene() const { return changePending_ && stack_.back() != running_; }
 
 void Stage::beginChange(float fadeSeconds) {
   changePending_ = true;

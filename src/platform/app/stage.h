@@ -10,7 +10,8 @@
 namespace platform {
 
 // The stack of scenes, and the frames of the one on top. A change of scene takes place in a later step,
-// never inside the call that asks for it; with a fade, at the moment when the screen is black.
+// never inside the call that asks for it; with a fade, at the moment when the screen is black. From the
+// request on, the scene being left stands still: nothing of it may sound, store or build over the next.
 class Stage : public Service<Stage> {
  public:
   ~Stage();
@@ -49,6 +50,7 @@ class Stage : public Service<Stage> {
   void draw();
 
  private:
+  bool isLeavingRunningScene() const;
   void beginChange(float fadeSeconds);
   void stepChange(float seconds);
   void showTopScene();

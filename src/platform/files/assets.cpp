@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/host/host.h"
+
 namespace platform {
 namespace {
 
@@ -36,11 +38,27 @@ std::optional<std::string> Assets::read(std::string_view path) const {
   std::error_code notAFile;
   const auto size = fs::file_size(file, notAFile);
   if (notAFile) return std::nullopt;
+  if (size > kLargestFile) {
+    nameTooLarge(file, size);
+    return std::nullopt;
+  }
 
   std::string contents(size, '\0');
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return contents;
+}
+
+bool Assets::isTooLarge(std::string_view path) const {
+  std::error_code notAFile;
+  const auto size = fs::file_size(fullPath(path), notAFile);
+  return !notAFile && size > kLargestFile;
+}
+
+void Assets::nameTooLarge(const fs::path& file, std::uintmax_t size) const {
+  if (std::this_thread::get_id() != mainLoop_ || !named_.insert(file).second) return;
+  logWarning("%s is too large to be a file of the game (%ju bytes), and is read as missing", file.c_str(),
+             size);
 }
 
 PropertyList Assets::readPropertyList(std::string_view path) const {

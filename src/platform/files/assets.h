@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/core/service.h"
@@ -22,8 +25,13 @@ class Assets : public Service<Assets> {
 
   bool exists(std::string_view path) const;
 
-  // The whole file; nothing when it is missing or unreadable.
+  // No asset comes near this; a larger file belongs to a damaged install.
+  static constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
+
+  // The whole file; nothing when it is missing, unreadable or too large. A file too large is named in the
+  // log once, from the main loop only: a worker's caller first asks `isTooLarge` there.
   std::optional<std::string> read(std::string_view path) const;
+  bool isTooLarge(std::string_view path) const;
 
   // Empty when the file is missing or damaged.
   PropertyList readPropertyList(std::string_view path) const;
@@ -32,7 +40,11 @@ class Assets : public Service<Assets> {
   static std::string beside(std::string_view neighbour, std::string_view name);
 
  private:
+  void nameTooLarge(const std::filesystem::path& file, std::uintmax_t size) const;
+
   std::vector<std::filesystem::path> folders_;
+  std::thread::id mainLoop_ = std::this_thread::get_id();
+  mutable std::set<std::filesystem::path> named_;  // Files too large, once logged. Main loop only.
 };
 
 }  // namespace platform

@@ -12,7 +12,8 @@ Texture* TextureCache::load(const std::string& path) {
 }
 
 void TextureCache::loadAsync(const std::string& path, Completion completion) {
-  if (textures_.contains(path) || !Assets::get().exists(path)) {
+  // What cannot be read is found out here, where it can be logged.
+  if (textures_.contains(path) || !Assets::get().exists(path) || Assets::get().isTooLarge(path)) {
     completion(load(path));
     return;
   }

@@ -108,13 +108,14 @@ TEST_F(Actions, WaitWhileTheirNodeIsOffStageOrBelowAnotherScene) {
   engine.step(0.5f);
   EXPECT_NEAR(waiting->position().x, 50, kTolerance);
 
+  // From the request on, the scene that is left stands still.
   Stage::get().push(make<Scene>());
   engine.advance(2);
-  EXPECT_NEAR(waiting->position().x, 50 + 100 * kFrame, kTolerance);
+  EXPECT_NEAR(waiting->position().x, 50, kTolerance);
   Stage::get().pop();
   engine.step(kFrame);
   engine.step(0.25f);
-  EXPECT_NEAR(waiting->position().x, 75 + 100 * kFrame, kTolerance);
+  EXPECT_NEAR(waiting->position().x, 75, kTolerance);
 }
 
 TEST_F(Actions, TimeInTheBackgroundIsNotPlayedBack) {
@@ -151,7 +152,8 @@ TEST_F(Actions, ACallbackMayRemoveOrStopAnythingInTheMiddleOfAStep) {
          for (const auto& child : Node::Children(parent->getChildren())) child->removeFromParent();
        },
        false, false, 0, 0},
-      {"changes the scene", [](Node&, Node&) { Stage::get().replace(make<Scene>()); }, true, true, 5, 10},
+      // The step that asks for another scene is the last of the scene that it leaves.
+      {"changes the scene", [](Node&, Node&) { Stage::get().replace(make<Scene>()); }, true, true, 5, 0},
   };
   for (const auto& [what, change, selfLives, siblingLives, selfMoved, siblingMoved] : cases) {
     SCOPED_TRACE(what);

@@ -166,6 +166,52 @@ TEST_F(Stages, NoTouchOrKeyIsDeliveredFromTheRequestForAChangeUntilItIsComplete)
   EXPECT_EQ(pushes, 2);
 }
 
+// From the request for another scene on, the scene being left stands still, through its fade as well:
+// what falls due on it then would sound, store or build over the next scene.
+TEST_F(Stages, TheSceneBeingLeftRunsNothingOnceAnotherIsAskedFor) {
+  const struct {
+    const char* change;
+    std::function<void()> ask;
+    int calls;
+  } cases[] = {
+      {"a pop", [&] { stage.pop(); }, 0},
+      {"a fade to another scene", [&] { stage.replace(scene("next"), 1.0f); }, 0},
+      {"a new stack", [&] { stage.run(scene("next")); }, 0},
+      {"a push taken back at once",
+       [&] {
+         stage.push(scene("next"), 1.0f);
+         stage.pop();
+       },
+       1},
+  };
+  engine.show(scene("below"));
+  for (const auto& [change, ask, expected] : cases) {
+    SCOPED_TRACE(change);
+    stage.run(scene("below"));
+    const auto left = scene("left");
+    stage.push(left);
+    engine.step(kFrame);
+    int calls = 0;
+    left->runAction(actions::after(1.5f * kFrame, [&] { ++calls; }));
+    engine.step(kFrame);
+    ask();
+    engine.advance(1.1f);
+    EXPECT_EQ(calls, expected);
+    left->stopAllActions();
+  }
+}
+
+// A step that asks for another scene is the last of its scene, even within its own frame.
+TEST_F(Stages, AStepThatAsksForAnotherSceneIsTheLastOfItsFrame) {
+  engine.show(scene("first"));
+  int calls = 0;
+  stage.runningScene()->runAction(actions::after(0.5f, [&] { stage.replace(scene("second"), 1.0f); }));
+  stage.runningScene()->runAction(actions::after(0.5f, [&] { ++calls; }));
+  engine.advance(1.5f);
+  EXPECT_EQ(stage.runningScene()->name(), "second");
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Stages, AFrameInWhichNothingCanHaveChangedIsNotDrawn) {
   const auto first = scene("first");
   engine.show(first);

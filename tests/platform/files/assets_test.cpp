@@ -1,7 +1,8 @@
 #include "platform/files/assets.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "support/logging_host.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -10,6 +11,7 @@ namespace {
 using namespace std::string_literals;
 
 struct AssetFiles : testing::Test {
+  testing_support::LoggingHost device;
   testing_support::TempFolder folder;
   Assets assets{{folder.path() / "first", folder.path() / "second"}};
 };
@@ -34,6 +36,30 @@ TEST_F(AssetFiles, NothingButAFileInsideTheFoldersIsFound) {
     EXPECT_EQ(assets.read(path), std::nullopt) << path;
     EXPECT_TRUE(assets.readPropertyList(path).empty()) << path;
   }
+}
+
+// Sparse files: their size costs no disk.
+TEST_F(AssetFiles, AFileLargerThanAnyAssetIsNamedAndReadAsMissing) {
+  const auto sized = [&](const char* name, std::uintmax_t size) {
+    std::filesystem::resize_file(folder.write(name, ""), size);
+    return folder.path() / name;
+  };
+  sized("second/largest.bin", Assets::kLargestFile);
+  const auto tooLarge = sized("second/too-large.bin", Assets::kLargestFile + 1);
+  const auto huge = sized("second/huge.plist", std::uintmax_t{40} << 30);
+
+  EXPECT_EQ(assets.read("largest.bin")->size(), Assets::kLargestFile);
+  EXPECT_FALSE(assets.isTooLarge("largest.bin"));
+  EXPECT_TRUE(device.warnings.empty());
+
+  EXPECT_TRUE(assets.exists("too-large.bin"));
+  EXPECT_TRUE(assets.isTooLarge("too-large.bin"));
+  EXPECT_FALSE(assets.read("too-large.bin").has_value());
+  EXPECT_TRUE(assets.readPropertyList("huge.plist").empty());
+  EXPECT_FALSE(assets.read("too-large.bin").has_value());
+  EXPECT_THAT(device.warnings, testing::ElementsAre(testing::HasSubstr(tooLarge.string() + " is too large"),
+                                                    testing::HasSubstr(huge.string() + " is too large")));
+  EXPECT_FALSE(assets.isTooLarge("missing.bin"));
 }
 
 TEST_F(AssetFiles, NameTheirNeighbours) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "platform/graphics/program_cache.h"
 #include "platform/scene/scene.h"
@@ -68,6 +69,16 @@ TEST_F(Textures, AMissingOrDamagedImageGivesNothingAndNeverACrash) {
     EXPECT_EQ(loaded, nullptr);
   }
   EXPECT_EQ(cache.size(), 1U);
+}
+
+// A damaged install may hold an image far larger than any of the game's, which a load on a worker names too.
+TEST_F(Textures, AnImageTooLargeToReadIsNamedAndGivesNothing) {
+  std::filesystem::resize_file(engine.folder().write("huge.png", ""), std::uintmax_t{40} << 30);
+  Texture* loaded = cache.load("good.png");
+  cache.loadAsync("huge.png", [&](Texture* texture) { loaded = texture; });
+  stepUntilLoaded();
+  EXPECT_EQ(loaded, nullptr);
+  EXPECT_THAT(engine.warnings(), ElementsAre(testing::HasSubstr("huge.png is too large")));
 }
 
 TEST_F(Textures, LoadOnAWorkerAndCompleteOnTheMainLoopOrAtOnceWhenThereIsNothingToDecode) {
