@@ -252,8 +252,11 @@ Box onTile(const FontFile& font, const FontFile::Glyph& glyph, const Tier& tier)
 // Every character that a pack, a label of the language popup or a board can put on the screen.
 std::set<char32_t> shownCharacters() {
   std::set<char32_t> characters;
+  // A line break starts a new line, and is drawn with no glyph.
   const auto add = [&](std::string_view text) {
-    for (const char32_t character : decode(text)) characters.insert(character);
+    for (const char32_t character : decode(text)) {
+      if (character != U'\n') characters.insert(character);
+    }
   };
   add("0123456789");
   for (const char32_t capital : kShownCapitals) characters.insert(capital);

@@ -101,6 +101,47 @@ TEST(Letters, AMissCostsALifeAndBlocksTheKeysForTwoSeconds) {
   EXPECT_TRUE(round.play().isGameOver());
 }
 
+// Whatever blocks the keys, they look at rest for as long as it lasts, and then live again; a used key keeps
+// its own dimmed look throughout.
+TEST(Letters, TheKeysLookAtRestWhileEveryBlockLasts) {
+  Round round;
+  round.open(kFood, kBoard);
+  const auto keysLook = [&] { return round.play().getChildByPath("keys")->color(); };
+  const platform::Color live = keysLook();
+
+  // Too short to be seen, and it must not leave the keys shaded.
+  round.play().blockUserActions(0);
+  round.game.advance(3 * kFrame);
+  EXPECT_EQ(keysLook(), live);
+  round.game.advance(0.5f);
+  EXPECT_EQ(keysLook(), live);
+
+  // A hit on one tile keeps them 0.45 s.
+  round.tapKey('Q');
+  round.advanceTo(0.4f);
+  const platform::Color resting = keysLook();
+  EXPECT_LT(resting.red, live.red);
+  EXPECT_LT(resting.blue, live.blue);
+  round.advanceTo(0.7f);
+  EXPECT_EQ(keysLook(), live);
+
+  // A hit on four tiles keeps them 1.05 s. A miss pressed just as they come back takes over from the light
+  // at once, keeps them 2 s in the same look, and gives way to the light again.
+  round.tapKey('U');
+  round.advanceTo(1.05f + 2 * kFrame);
+  ASSERT_FALSE(round.play().isUserActionsBlocked());
+  round.tapKey('Z');
+  round.advanceTo(1.9f);
+  EXPECT_EQ(keysLook(), resting);
+  round.advanceTo(2.3f);
+  EXPECT_EQ(keysLook(), live);
+
+  for (const char used : {'Q', 'U', 'Z'}) {
+    EXPECT_FALSE(round.key(used).isEnabled()) << used;
+    EXPECT_EQ(round.key(used).opacity(), 50) << used;
+  }
+}
+
 // Points already on their way count: the newest count's end value is what the label is worth.
 TEST(Letters, HitsInQuickSuccessionEachAddAHundred) {
   Round round;

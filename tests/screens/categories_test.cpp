@@ -71,6 +71,18 @@ TEST_F(Categories, KeepAtLeastEightWithAFriendlyWordForTheSeventhRefused) {
   toggle(1);
   EXPECT_TRUE(looksChosen(1, true));
   EXPECT_TRUE(isShown(game.findPath("message")));
+  // Where it comes to rest, it hides neither the title nor the way back, and a tap on it reaches nothing
+  // beneath.
+  game.advance(0.3f);
+  const platform::Rect notice = GameDriver::areaOf(*game.findPath("message/cover")->getChildren().front());
+  for (const char* const path : {"title", "menu/back"}) {
+    const platform::Size shared = notice.intersection(GameDriver::areaOf(*game.findPath(path))).size;
+    EXPECT_TRUE(shared.width == 0 || shared.height == 0) << path;
+  }
+  game.tapAt(notice.centre());
+  game.advance(1.5f);
+  EXPECT_TRUE(game.sceneAs<CategoriesScene>());
+  EXPECT_FALSE(game.isChangingScene());
   // It goes by itself.
   game.advance(4);
   EXPECT_FALSE(isShown(game.findPath("message")));

@@ -135,6 +135,17 @@ Vec2 TestEngine::centreOf(const platform::Node& node) {
   return node.toWorld({size.width / 2, size.height / 2});
 }
 
+platform::Rect TestEngine::areaOf(const platform::Node& node) {
+  const Vec2 far = node.contentSize().extent();
+  Vec2 low = node.toWorld({0, 0});
+  Vec2 high = low;
+  for (const Vec2 corner : {far, Vec2(far.x, 0), Vec2(0, far.y)}) {
+    low = glm::min(low, node.toWorld(corner));
+    high = glm::max(high, node.toWorld(corner));
+  }
+  return platform::Rect::between(low, high);
+}
+
 void TestEngine::tap(const platform::Node& node) { tapAt(centreOf(node)); }
 
 void TestEngine::tapAt(Vec2 world) {

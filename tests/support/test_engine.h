@@ -73,6 +73,8 @@ class TestEngine {
   platform::Scene* runningScene() const;
   // Where a node is drawn, at the centre of its content.
   static platform::Vec2 centreOf(const platform::Node& node);
+  // Where a node is drawn: the box around its content, in design units.
+  static platform::Rect areaOf(const platform::Node& node);
 
   const TempFolder& folder() const { return folder_; }
   std::filesystem::path settingsFile() const { return folder_.path() / "settings.db"; }
