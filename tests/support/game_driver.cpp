@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <thread>
 
 #include "framework/util/node_lookup.h"
@@ -15,7 +16,8 @@
 namespace testing_support {
 namespace {
 
-constexpr auto kPatience = std::chrono::seconds(20);
+// Far longer than any worker takes on a busy machine; one that outlasts it has hung.
+constexpr auto kHungWorker = std::chrono::minutes(2);
 
 }  // namespace
 
@@ -47,7 +49,7 @@ bool GameDriver::advanceUntil(const std::function<bool()>& done, float seconds) 
 }
 
 bool GameDriver::awaitMainLoop(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  const auto deadline = std::chrono::steady_clock::now() + kHungWorker;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::yield();
@@ -56,10 +58,13 @@ bool GameDriver::awaitMainLoop(const std::function<bool()>& done) {
   return true;
 }
 
+// The clock never moves on without them: on any machine a texture arrives in the same frame.
 void GameDriver::beforeStep() {
   platform::TextureCache& textures = platform::TextureCache::get();
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (textures.isLoading() && std::chrono::steady_clock::now() < deadline) {
+  const auto deadline = std::chrono::steady_clock::now() + kHungWorker;
+  while (textures.isLoading()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("a texture never finished loading");
     std::this_thread::yield();
     platform::MainQueue::get().drain();
   }

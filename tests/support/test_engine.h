@@ -71,6 +71,8 @@ class TestEngine {
   void comeToForeground();
 
   platform::Scene* runningScene() const;
+  // For a host's main loop to run.
+  platform::Engine& engine() const { return *engine_; }
   // Where a node is drawn, at the centre of its content.
   static platform::Vec2 centreOf(const platform::Node& node);
   // Where a node is drawn: the box around its content, in design units.

@@ -1,5 +1,6 @@
 #include "platform/graphics/renderer.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "platform/app/view.h"
@@ -140,6 +141,31 @@ TEST_F(Rendering, AThousandSpritesOfOneSheetCostOneDrawCall) {
   scene->addChild(label, 2);
   engine.draw();
   EXPECT_EQ(engine.drawCalls(), 3);
+}
+
+GLint boundName(GLenum binding) {
+  GLint name = 0;
+  glGetIntegerv(binding, &name);
+  return name;
+}
+
+// Here the old context lives on, so that what is used or deleted of it after its loss shows.
+TEST_F(Rendering, AfterTheContextIsLostPicturesAreMadeAnewAndNothingOfTheOldOneIsDeleted) {
+  const auto sprite = spriteOf("picture.png", {{kRed}});
+  sprite->setPosition({500, 600});
+  sprite->setScale(100);
+  scene->addChild(sprite);
+  EXPECT_EQ(drawnAt({500, 600}), kRed);
+  const auto lostTexture = static_cast<GLuint>(boundName(GL_TEXTURE_BINDING_2D));
+  const auto lostProgram = static_cast<GLuint>(boundName(GL_CURRENT_PROGRAM));
+
+  engine.folder().write("picture.png", pngOf({{kGreen}}));
+  Renderer::get().contextRecreated();
+  EXPECT_EQ(drawnAt({500, 600}), kGreen) << "the texture was not read again from its file";
+  EXPECT_NE(boundName(GL_TEXTURE_BINDING_2D), static_cast<GLint>(lostTexture));
+  EXPECT_NE(boundName(GL_CURRENT_PROGRAM), static_cast<GLint>(lostProgram));
+  EXPECT_TRUE(glIsTexture(lostTexture)) << "a texture of the lost context was deleted";
+  EXPECT_TRUE(glIsProgram(lostProgram)) << "a program of the lost context was deleted";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/graphics/program_cache.h"
 #include "platform/scene/scene.h"
@@ -18,18 +19,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing_support::TestEngine;
 
-constexpr float kFrame = TestEngine::kFrameSeconds;
-
 struct Textures : testing::Test {
   Textures() {
     engine.folder().write("good.png", pngOf({{kRed, kGreen}}));
     engine.show(scene);
   }
 
-  // The worker decodes in its own time, so the clock runs until the completions have come.
+  // The worker decodes in its own time, which the clock waits for at rest.
   void stepUntilLoaded() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (cache.isLoading() && std::chrono::steady_clock::now() < deadline) engine.step(kFrame);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (cache.isLoading() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+      engine.step(0);
+    }
     ASSERT_FALSE(cache.isLoading());
   }
 

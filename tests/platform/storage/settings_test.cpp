@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <limits>
+#include <map>
 
 #include "support/logging_host.h"
 #include "support/temp_folder.h"
@@ -37,6 +38,58 @@ class Database {
 
  private:
   sqlite3* handle_ = nullptr;
+};
+
+// Counts how often SQLite flushes a file to disk, for every file opened while it is installed. Such a file
+// must be closed before it goes.
+class CountingSyncs {
+ public:
+  CountingSyncs() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "counting-syncs";
+    vfs_.xOpen = open;
+    installed_ = this;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~CountingSyncs() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(base_, 1);
+    installed_ = nullptr;
+  }
+  CountingSyncs(const CountingSyncs&) = delete;
+  CountingSyncs& operator=(const CountingSyncs&) = delete;
+
+  int syncs() const { return syncs_; }
+
+ private:
+  // The file stays the base's own; only its table of methods is swapped for one whose xSync counts.
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    CountingSyncs& self = *installed_;
+    const int result = self.base_->xOpen(self.base_, name, file, flags, outFlags);
+    if (result != SQLITE_OK || file->pMethods == nullptr) return result;
+    auto [entry, added] = self.methods_.try_emplace(file->pMethods, *file->pMethods);
+    if (added) {
+      entry->second.xSync = sync;
+      self.bases_[&entry->second] = file->pMethods;
+    }
+    file->pMethods = &entry->second;
+    return result;
+  }
+
+  static int sync(sqlite3_file* file, int flags) {
+    CountingSyncs& self = *installed_;
+    ++self.syncs_;
+    return self.bases_.at(file->pMethods)->xSync(file, flags);
+  }
+
+  static inline CountingSyncs* installed_ = nullptr;
+
+  sqlite3_vfs* base_ = nullptr;
+  sqlite3_vfs vfs_{};
+  std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods_;
+  std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> bases_;
+  int syncs_ = 0;
 };
 
 struct StoredSettings : testing::Test {
@@ -83,6 +136,21 @@ TEST_F(StoredSettings, SurviveAKillOnceTheSetterHasReturned) {
   };
   EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(Settings(file).getInt("highScore"), 4200);
+}
+
+// The log lets another copy of the game read while this one writes, and a value reaches the disk at the
+// checkpoint rather than with every key press.
+TEST_F(StoredSettings, AreLoggedAheadAndFlushedOnlyAtCheckpoints) {
+  const CountingSyncs disk;
+  {
+    Settings settings(file);
+    EXPECT_THAT(Database(file).run("PRAGMA journal_mode"), ElementsAre("wal"));
+    const int before = disk.syncs();
+    for (int score = 1; score <= 20; ++score) settings.setInt("score", score);
+    EXPECT_EQ(disk.syncs(), before) << "a setter flushed the disk";
+  }
+  EXPECT_GT(disk.syncs(), 0) << "the closing checkpoint flushed nothing";
+  EXPECT_EQ(Settings(file).getInt("score"), 20);
 }
 
 TEST_F(StoredSettings, OfTheWrongTypeReadAsTheFallbackAndHugeNumbersDoNotWrap) {
