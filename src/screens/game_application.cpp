@@ -1,6 +1,7 @@
 #include "screens/game_application.h"
 
 #include "framework/audio/audio_engine.h"
+#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "platform/app/stage.h"
@@ -27,6 +28,10 @@ constexpr Tier kTiers[] = {{1100, "", 1.0f}, {800, "-midres", 0.5f}, {0, "-lowre
 
 std::unique_ptr<GameApplication> application;
 BuildSettings currentSettings;
+const ProcessState applicationForgotten{[] {
+  application.reset();
+  currentSettings = {};
+}};
 
 void chooseTier(View& view) {
   const auto suits = [&](const Tier& tier) { return view.frameSize().height >= tier.leastFrameHeight; };

@@ -10,7 +10,6 @@
 #include "platform/app/stage.h"
 #include "platform/graphics/texture_cache.h"
 #include "screens/game_application.h"
-#include "support/process_state.h"
 
 namespace testing_support {
 namespace {
@@ -27,7 +26,6 @@ GameDriver::GameDriver(Launch launch)
       launch_(std::move(launch)) {}
 
 void GameDriver::start() {
-  renewLaunchServices();
   ASSERT_TRUE(TestEngine::start([this] { scarecrow::startGame(launch_.settings); }));
 }
 

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/core/process_state.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
 #include "platform/input/input.h"
-#include "support/process_state.h"
 
 namespace testing_support {
 namespace {
@@ -74,8 +74,10 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   });
 }
 
+// What the game kept of this run goes while the engine that its textures belong to still runs, and each
+// service is made anew where the next run first uses it, from that run's files and settings.
 TestEngine::~TestEngine() {
-  forgetProcessState();
+  scarecrow::ProcessState::forgetAll();
   engine_.reset();
   sceneApplication.reset();
 }

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/util/logging.h"
 
@@ -11,6 +12,7 @@ constexpr int kDeepestExpansion = 100;
 constexpr std::size_t kMostBytesRewritten = 16 << 20;
 
 ParamCollection macroStore;
+const ProcessState macroStoreForgotten{[] { macroStore.clear(); }};
 
 // Nothing when the expansion goes too deep, or on for too long.
 std::optional<std::string> expand(std::string text, int depth, std::size_t& bytesRewritten) {

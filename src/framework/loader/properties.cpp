@@ -1,3 +1,4 @@
+#include "framework/core/process_state.h"
 #include "framework/language/language.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/image_manager.h"
@@ -192,14 +193,18 @@ const std::vector<Property>& properties() {
   return table;
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table is static.
 
+std::map<std::string, int> namedIds() {
+  std::map<std::string, int> byName;
+  for (const Property& property : properties()) byName.emplace(property.name, property.id);
+  return byName;
+}
+
+// The names of the table, and those that `boolProperty` adds.
 std::map<std::string, int>& propertyIds() {
-  static auto ids = [] {
-    std::map<std::string, int> byName;
-    for (const Property& property : properties()) byName.emplace(property.name, property.id);
-    return byName;
-  }();
+  static auto ids = namedIds();
   return ids;
 }
+const ProcessState propertyIdsForgotten{[] { propertyIds() = namedIds(); }};
 
 // A value without "#" holds no macro either, since a macro is written between two "##".
 std::string prepared(Text value) {

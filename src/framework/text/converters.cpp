@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "framework/core/process_state.h"
 #include "platform/app/view.h"
 #include "platform/core/numbers.h"
 #include "platform/host/host.h"
@@ -36,10 +38,15 @@ constexpr std::pair<std::string_view, platform::Blend> kBlendNames[] = {
 };
 
 std::string resolutionSuffix;
+const ProcessState resolutionSuffixForgotten{[] { resolutionSuffix.clear(); }};
+
+// Read on the first call of the process.
+std::optional<Vec2> designExtentRead;
+const ProcessState designExtentForgotten{[] { designExtentRead.reset(); }};
 
 Vec2 designExtent() {
-  static const Vec2 extent = platform::View::get().designSize().extent();
-  return extent;
+  if (!designExtentRead) designExtentRead = platform::View::get().designSize().extent();
+  return *designExtentRead;
 }
 
 const PointPrefix* takePrefix(std::string_view& text) {
