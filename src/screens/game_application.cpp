@@ -18,6 +18,9 @@ using platform::View;
 constexpr Size kDesignSize{1000, 1334};
 constexpr float kFrameInterval = 1.0f / 60;
 
+// Cleared at every launch; nothing reads it.
+constexpr std::string_view kRewardedVideoKey = "hasRewardedVideo";
+
 struct Tier {
   float leastFrameHeight;
   const char* suffix;
@@ -54,7 +57,7 @@ bool GameApplication::launch() {
   chooseTier(*stage.view());
 
   LoaderScene* const scene = LoaderScene::create();
-  platform::Settings::get().setBool("hasRewardedVideo", false);
+  platform::Settings::get().setBool(kRewardedVideoKey, false);
   stage.run(scene);
   return true;
 }
