@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "framework/audio/audio_engine.h"
+#include "framework/core/process_state.h"
 #include "framework/text/converters.h"
 #include "framework/util/node_lookup.h"
 #include "platform/actions/groups.h"
@@ -46,6 +47,8 @@ int numberOn(const Label& label) {
 }
 
 }  // namespace
+
+const ProcessState categoriesListForgotten{[] { MyPlayScene::categoriesList.clear(); }};
 
 bool MyPlayScene::init(const std::string& selection) {
   if (!Layer::init() || !NodeExt::init()) return false;

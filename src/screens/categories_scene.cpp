@@ -15,6 +15,9 @@ namespace {
 
 using platform::Stage;
 
+// Written for an opponent that no screen has; nothing reads it.
+constexpr std::string_view kOpponentLivesKey = "opponentLifes";
+
 constexpr int kMostTurnedOff = 6;
 constexpr std::uint8_t kTurnedOffOpacity = 70;
 constexpr float kToggleSeconds = 0.2f;
@@ -57,9 +60,12 @@ Callback CategoriesScene::get_callback_by_description(const std::string& name) {
 void CategoriesScene::categoriesBackCallback(Node&) { Stage::get().pop(); }
 
 void CategoriesScene::categoriesPlayCallback() const {
+  // Before the play scene is made, since its round reads the lives and the score as it is built. Among
+  // themselves the three keep the order that the game has always written them in: after a kill between two
+  // of them, a launch reaches a round only through this button, which writes all three again.
   platform::Settings& settings = platform::Settings::get();
   settings.setInt(saved_game::kLivesKey, saved_game::kFullLives);
-  settings.setInt("opponentLifes", saved_game::kFullLives);
+  settings.setInt(kOpponentLivesKey, saved_game::kFullLives);
   settings.setInt(saved_game::kScoreKey, 0);
   Stage::get().push(AppPlayScene::createScene(selectionText()), kScreenFadeSeconds);
 }

@@ -1,6 +1,7 @@
 #include "screens/game_application.h"
 
 #include "framework/audio/audio_engine.h"
+#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "platform/app/stage.h"
@@ -17,6 +18,9 @@ using platform::View;
 constexpr Size kDesignSize{1000, 1334};
 constexpr float kFrameInterval = 1.0f / 60;
 
+// Cleared at every launch; nothing reads it.
+constexpr std::string_view kRewardedVideoKey = "hasRewardedVideo";
+
 struct Tier {
   float leastFrameHeight;
   const char* suffix;
@@ -27,6 +31,10 @@ constexpr Tier kTiers[] = {{1100, "", 1.0f}, {800, "-midres", 0.5f}, {0, "-lowre
 
 std::unique_ptr<GameApplication> application;
 BuildSettings currentSettings;
+const ProcessState applicationForgotten{[] {
+  application.reset();
+  currentSettings = {};
+}};
 
 void chooseTier(View& view) {
   const auto suits = [&](const Tier& tier) { return view.frameSize().height >= tier.leastFrameHeight; };
@@ -49,7 +57,7 @@ bool GameApplication::launch() {
   chooseTier(*stage.view());
 
   LoaderScene* const scene = LoaderScene::create();
-  platform::Settings::get().setBool("hasRewardedVideo", false);
+  platform::Settings::get().setBool(kRewardedVideoKey, false);
   stage.run(scene);
   return true;
 }

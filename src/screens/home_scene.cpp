@@ -22,6 +22,8 @@ using platform::Settings;
 using platform::actions::after;
 
 constexpr std::string_view kVersionKey = "version";
+// Shown on the home screen; nothing in the game writes it.
+constexpr std::string_view kVictoriesKey = "victories";
 constexpr int kDataVersion = 6;
 constexpr int kVersionThatKeepsItsWords = -1;
 
@@ -43,7 +45,7 @@ bool HomeScene::init() {
   if (!Screen::init()) return false;
 
   xmlLoader::macros::set("highScore", intToStr(saved_game::highScore()));
-  xmlLoader::macros::set("victories", intToStr(Settings::get().getInt("victories")));
+  xmlLoader::macros::set("victories", intToStr(Settings::get().getInt(kVictoriesKey)));
   load("scenes/home/scene.xml");
   if (AudioEngine::shared()->isMuted()) setAsMuted();
 

@@ -1,5 +1,6 @@
 #include "screens/language_layer.h"
 
+#include "framework/language/language.h"
 #include "framework/text/converters.h"
 #include "framework/util/my_helper.h"
 #include "framework/util/node_lookup.h"
@@ -69,7 +70,7 @@ bool LanguageLayer::init() {
 
   load("language-layer/scene.xml");
   currentLanguageCode_ = Language::shared()->getLanguageCode();
-  currentCountryCode_ = platform::Settings::get().getString("countryCode");
+  currentCountryCode_ = platform::Settings::get().getString(Language::kCountryCodeKey);
 
   if (Node* const menu = expectNode(*this, "popupLanguages/menu")) fillPopup(*menu);
   if (Node* const menu = expectNode(*this, "actual/menu")) {

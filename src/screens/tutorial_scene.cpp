@@ -6,6 +6,12 @@
 #include "screens/categories_scene.h"
 
 namespace scarecrow {
+namespace {
+
+// Set by the tutorial's play button; nothing reads it.
+constexpr std::string_view kTutorialShownKey = "isTutorialSingleplayerShown";
+
+}  // namespace
 
 bool TutorialScene::init() {
   if (!Screen::init()) return false;
@@ -23,7 +29,7 @@ Callback TutorialScene::get_callback_by_description(const std::string& name) {
 }
 
 void TutorialScene::tutorialPlayCallback(Node&) {
-  platform::Settings::get().setBool("isTutorialSingleplayerShown", true);
+  platform::Settings::get().setBool(kTutorialShownKey, true);
   saved_game::startAfresh();
   platform::Stage::get().replace(CategoriesScene::createScene(), kScreenFadeSeconds);
 }

@@ -1,7 +1,9 @@
+#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
+#include "play/my_play_scene.h"
 #include "screens/game_application.h"
 #include "screens/home_scene.h"
 #include "screens/screens.h"
@@ -67,6 +69,16 @@ TEST(Launch, AStartHookRunTwiceLeavesOnlyTheNewApplication) {
   startGame({});
   EXPECT_NE(&platform::Application::get(), first);
   EXPECT_NE(dynamic_cast<const GameApplication*>(&platform::Application::get()), nullptr);
+}
+
+TEST(Launch, ForgettingTheProcessStateLeavesNoApplicationBuildSettingsNorSelection) {
+  GameDriver game({.settings = {.storeUrl = "https://store.example/scarecrow"}});
+  game.launchToHome();
+  MyPlayScene::categoriesList = "1,2,";
+  ProcessState::forgetAll();
+  EXPECT_EQ(platform::Application::find(), nullptr);
+  EXPECT_EQ(GameApplication::buildSettings().storeUrl, "");
+  EXPECT_EQ(MyPlayScene::categoriesList, "");
 }
 
 TEST(Launch, GoingToTheBackgroundStopsTheClockUntilTheGameComesBack) {

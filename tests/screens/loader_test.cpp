@@ -10,7 +10,6 @@
 #include "screens/home_scene.h"
 #include "screens/loader_layer.h"
 #include "screens/screens.h"
-#include "support/process_state.h"
 
 namespace scarecrow {
 namespace {
@@ -52,7 +51,6 @@ float fillWidth(const Node& loader) {
 TEST(Loading, TheBarGrowsWithEachTextureAndTheHomeScreenFollowsTwoSecondsAfterTheLast) {
   TestEngine engine;
   engine.folder().write("config/resources.xml", kFourTextures);
-  testing_support::renewLaunchServices();
   ASSERT_TRUE(engine.start([] { startGame({}); }));
   engine.step(0);
   const Node* const loader = engine.runningScene()->getChildByTag(kLoaderTag);

@@ -11,7 +11,6 @@
 #include "platform/app/stage.h"
 #include "platform/graphics/texture_cache.h"
 #include "screens/game_application.h"
-#include "support/process_state.h"
 
 namespace testing_support {
 namespace {
@@ -29,7 +28,6 @@ GameDriver::GameDriver(Launch launch)
       launch_(std::move(launch)) {}
 
 void GameDriver::start() {
-  renewLaunchServices();
   ASSERT_TRUE(TestEngine::start([this] { scarecrow::startGame(launch_.settings); }));
 }
 

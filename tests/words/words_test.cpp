@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "framework/core/process_state.h"
 #include "framework/language/language.h"
 #include "platform/core/random.h"
 #include "platform/files/assets.h"
@@ -49,6 +50,8 @@ struct WordStore : testing::Test {
     Language::shared()->setLanguage("en", "US");
     restart();
   }
+  // The language service was made from this test's files, which go with it.
+  ~WordStore() override { ProcessState::forgetAll(); }
 
   void restart() { words.emplace().onCreate(); }
 

@@ -7,7 +7,7 @@
 namespace scarecrow {
 
 // The game's one way to sound: effects and music by short name, and the player's stored choice to mute them.
-class AudioEngine : public Singlton<AudioEngine> {
+class AudioEngine final : public Singlton<AudioEngine> {
  public:
   static constexpr int kNoSound = -1;
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "framework/core/process_state.h"
+
 namespace scarecrow {
 
 // Gives T, which derives from this class, one instance for the whole process. It is made on first use.
@@ -7,13 +11,20 @@ template <class T>
 class Singlton {
  public:
   static T* shared() {
-    static T instance;
     static bool firstrun = true;
+    static std::optional<T> instance{std::in_place};
     if (firstrun) {
-      static_cast<Singlton&>(instance).onCreate();
+      // Only after the process state is forgotten: the instance is made anew, in the same place.
+      if (!instance) instance.emplace();
+      static_cast<Singlton&>(*instance).onCreate();
       firstrun = false;
+      // Once ready, so that what it made on the way is forgotten after it.
+      static const ProcessState forgotten{[] {
+        instance.reset();
+        firstrun = true;
+      }};
     }
-    return &instance;
+    return &*instance;
   }
 
  protected:

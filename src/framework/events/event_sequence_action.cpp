@@ -1,6 +1,7 @@
 #include "framework/events/event_sequence_action.h"
 
 #include "framework/audio/audio_engine.h"
+#include "framework/core/process_state.h"
 #include "framework/loader/node_ext.h"
 #include "framework/text/converters.h"
 #include "platform/actions/groups.h"
@@ -10,6 +11,8 @@
 namespace scarecrow {
 
 namespace actions = platform::actions;
+
+const ProcessState runningDelayForgotten{EventSequenceAction::resetRunningDelay};
 
 void EventSequenceAction::execute(NodeExt& owner) {
   _intervalCumulative += interval_;

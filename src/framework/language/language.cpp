@@ -11,8 +11,6 @@ namespace {
 using platform::Settings;
 
 constexpr const char* kListPath = "lang/lang.xml";
-constexpr std::string_view kLanguageCodeKey = "languageCode";
-constexpr std::string_view kCountryCodeKey = "countryCode";
 constexpr std::size_t kCodeLength = 2;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/core/singlton.h"
 
@@ -24,6 +25,10 @@ class Language final : public Singlton<Language> {
   };
   // By pack key, which is the two codes joined: "ptBR".
   using Packs = std::map<std::string, LanguageInfo>;
+
+  // The settings that hold the codes chosen last.
+  static constexpr std::string_view kLanguageCodeKey = "languageCode";
+  static constexpr std::string_view kCountryCodeKey = "countryCode";
 
   Language() { load(); }
 

@@ -1,3 +1,4 @@
+#include "framework/core/process_state.h"
 #include "framework/language/language.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/image_manager.h"
@@ -192,12 +193,17 @@ const std::vector<Property>& properties() {
   return table;
 }  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the table is static.
 
+// The names of the table, and those that `boolProperty` adds.
 std::map<std::string, int>& propertyIds() {
   static std::map<std::string, int> ids;
   static bool filled = false;
   if (!std::exchange(filled, true)) xmlLoader::_autogillproperties::fill();
   return ids;
 }
+const ProcessState propertyIdsForgotten{[] {
+  propertyIds().clear();
+  xmlLoader::_autogillproperties::fill();
+}};
 
 // A value without "#" holds no macro either, since a macro is written between two "##".
 std::string prepared(Text value) {

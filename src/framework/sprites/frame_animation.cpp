@@ -1,5 +1,6 @@
 #include "framework/sprites/frame_animation.h"
 
+#include "framework/core/process_state.h"
 #include "framework/sprites/image_manager.h"
 #include "framework/text/converters.h"
 #include "framework/util/logging.h"
@@ -12,6 +13,10 @@ using Names = std::vector<std::string>;
 
 constexpr std::size_t kMostFrames = 10'000;
 constexpr std::size_t kWidestIndex = 7;
+
+// By description, each with the duration of its first use.
+std::map<std::string, Animation> animationCache;
+const ProcessState animationCacheForgotten{[] { animationCache.clear(); }};
 
 // Both bounds are included. A range that would make the list too long is left out, and gives false.
 bool appendRange(std::vector<int>& indexes, int first, int last) {
@@ -127,7 +132,6 @@ std::string formatFrameIndex(int first, int last, int index) {
 }
 
 std::optional<Animation> animationFromDescription(const std::string& description, float duration) {
-  static std::map<std::string, Animation> animationCache;
   if (const auto cached = animationCache.find(description); cached != animationCache.end())
     return cached->second;
 

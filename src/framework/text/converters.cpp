@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/core/process_state.h"
 #include "platform/app/view.h"
 #include "platform/core/numbers.h"
 #include "platform/host/host.h"
@@ -37,12 +38,16 @@ constexpr std::pair<std::string_view, platform::Blend> kBlendNames[] = {
 };
 
 std::string resolutionSuffix;
+const ProcessState resolutionSuffixForgotten{[] { resolutionSuffix.clear(); }};
+
+std::optional<Vec2> designExtentRead;
+const ProcessState designExtentForgotten{[] { designExtentRead.reset(); }};
 
 // Read at the first point of the process, whatever its text, and kept; with no view yet, nothing is read.
 Vec2 designExtent() {
-  static std::optional<Vec2> extent;
-  if (!extent && platform::View::find() != nullptr) extent = platform::View::get().designSize().extent();
-  return extent.value_or(Vec2{0, 0});
+  if (!designExtentRead && platform::View::find() != nullptr)
+    designExtentRead = platform::View::get().designSize().extent();
+  return designExtentRead.value_or(Vec2{0, 0});
 }
 
 const PointPrefix* takePrefix(std::string_view& text) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "framework/core/process_state.h"
 #include "platform/host/host.h"
 
 namespace scarecrow {
@@ -30,6 +31,7 @@ void log_once(const char* format, ...) {
 }
 
 void forget_logged_once() { messagesWritten().clear(); }
+const ProcessState loggedOnceForgotten{forget_logged_once};
 
 void fileLog(const std::string& text) {
   constexpr const char* kPath = "log.txt";

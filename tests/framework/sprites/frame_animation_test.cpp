@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/on_stage.h"
+#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/atlas_files.h"
 #include "framework/sprites/image_manager.h"
@@ -120,6 +121,14 @@ TEST_F(FrameAnimations, KeepTheDurationOfTheirFirstUse) {
   ImageManager::shared()->unload_plist("anim");
   EXPECT_EQ(animationFromDescription("[frames:anim::a.png,anim::b.png]", 3)->frames.size(), 2u);
   EXPECT_EQ(animationFromDescription("[frames:anim::a.png]", 3)->frames.size(), 0u);
+}
+
+TEST_F(FrameAnimations, AreReadAnewOnceTheProcessStateIsForgotten) {
+  EXPECT_FLOAT_EQ(animationFromDescription("[frames:anim::a.png,anim::b.png]", 1)->secondsPerFrame, 0.5f);
+  ProcessState::forgetAll();
+  EXPECT_EQ(ImageManager::shared()->spriteFrame("anim::a.png"), nullptr);
+  ImageManager::shared()->load_plist("sheets/anim.plist", "anim");
+  EXPECT_FLOAT_EQ(animationFromDescription("[frames:anim::a.png,anim::b.png]", 3)->secondsPerFrame, 1.5f);
 }
 
 TEST_F(FrameAnimations, ThatAreMalformedGiveNoneAndNoAction) {

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace scarecrow {
+
+// What the game keeps for the whole process: its services, caches and stores. Each registers, where it is
+// defined, how it goes back to what a new process has, so that a host that runs the game more than once in
+// one process, as the tests do, can start each run clean with one call. The game itself never forgets, and
+// a registration is made once, as its store is made.
+class ProcessState {
+ public:
+  using Forget = void (*)();
+
+  // Registers `forget` as it is made: a store defined at namespace scope keeps one beside itself.
+  explicit ProcessState(Forget forget) { remember(forget); }
+
+  static void remember(Forget forget);
+
+  // Runs every registered function, the last registered first, as a process's end would destroy them. Call it
+  // while the engine that the game's textures and settings belong to still runs; each service is made anew
+  // where it is next used.
+  static void forgetAll();
+};
+
+}  // namespace scarecrow

@@ -1,0 +1,65 @@
+#include "framework/core/process_state.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/singlton.h"
+#include "framework/loader/xml_loader.h"
+#include "framework/text/converters.h"
+#include "framework/util/logging.h"
+#include "support/logging_host.h"
+
+namespace scarecrow {
+namespace {
+
+std::vector<std::string> lives;
+
+// Keeps a note of each of its lives, and of what it was given during one.
+template <char Name>
+struct Noted final : Singlton<Noted<Name>> {
+  Noted() { lives.push_back(std::string("made ") + Name); }
+  ~Noted() { lives.push_back(std::string("gone ") + Name); }
+  void onCreate() override { lives.push_back(std::string("ready ") + Name); }
+
+  int given = 0;
+};
+
+using First = Noted<'a'>;
+using Second = Noted<'b'>;
+
+TEST(ProcessState, ForgetsServicesNewestFirstAndMakesEachAnewWhereItIsNextUsed) {
+  ProcessState::forgetAll();
+  lives.clear();
+  First* const first = First::shared();
+  Second::shared()->given = 5;
+  ProcessState::forgetAll();
+  EXPECT_THAT(lives, testing::ElementsAre("made a", "ready a", "made b", "ready b", "gone b", "gone a"));
+
+  lives.clear();
+  ProcessState::forgetAll();  // Nothing is made just to be forgotten.
+  EXPECT_EQ(Second::shared()->given, 0);
+  EXPECT_EQ(First::shared(), first);
+  EXPECT_EQ(First::shared(), first);
+  EXPECT_THAT(lives, testing::ElementsAre("made b", "ready b", "made a", "ready a"));
+}
+
+TEST(ProcessState, ReturnsTheLoadersStoresToWhatTheyHoldInANewProcess) {
+  testing_support::LoggingHost device;
+  xmlLoader::boolProperty("position", 21);
+  xmlLoader::macros::set("victories", "12");
+  setResolutionSuffix("-lowres");
+  log_once("once");
+
+  ProcessState::forgetAll();
+  EXPECT_EQ(xmlLoader::strToPropertyType("position"), 0);
+  EXPECT_EQ(xmlLoader::strToPropertyType("pos"), 21);
+  EXPECT_EQ(xmlLoader::macros::parse("##victories##"), "victories");
+  EXPECT_EQ(getResolutionSuffix(), "");
+  log_once("once");
+  EXPECT_THAT(device.warnings, testing::ElementsAre("once", "once"));
+}
+
+}  // namespace
+}  // namespace scarecrow
