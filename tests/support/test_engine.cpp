@@ -9,6 +9,7 @@
 #include "framework/core/process_state.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
+#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "support/logging_host.h"
 
@@ -21,6 +22,9 @@ using platform::Stage;
 using platform::Vec2;
 
 constexpr platform::Size kDesignSize{1000, 1334};
+// The words dealt, the particles and the random lengths of actions are the same in every run of a test,
+// whatever ran before it in the process.
+constexpr unsigned kRandomSeed = 20261230;
 
 // Shows one scene, as a game's launch would.
 class SceneApplication : public platform::Application {
@@ -69,6 +73,8 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 TestEngine::TestEngine(Options options) : options_(std::move(options)) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  platform::randomEngine().seed(kRandomSeed);
+  srand48(kRandomSeed);
   engine_ = std::make_unique<platform::Engine>(platform::Engine::Setup{
       .assetFolders = {folder_.path(), SCARECROW_ASSETS_DIR},
       .settingsFile = settingsFile(),
