@@ -9,7 +9,7 @@
 namespace scarecrow {
 namespace {
 
-struct Counted : Singlton<Counted> {
+struct Counted final : Singlton<Counted> {
   Counted() { ++constructed; }
   void onCreate() override { created.push_back(constructed); }
 
