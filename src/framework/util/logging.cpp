@@ -30,8 +30,8 @@ void log_once(const char* format, ...) {
   if (messagesWritten().emplace(message).second) platform::logDebug("%s", message);
 }
 
-void forget_logged_once() { messagesWritten().clear(); }
-const ProcessState loggedOnceForgotten{forget_logged_once};
+// Forgotten with the process state, so that each message may be written once more, as in a new process.
+const ProcessState loggedOnceForgotten{[] { messagesWritten().clear(); }};
 
 void fileLog(const std::string& text) {
   constexpr const char* kPath = "log.txt";

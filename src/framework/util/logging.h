@@ -7,9 +7,6 @@ namespace scarecrow {
 // A warning to the debug console, formatted as by printf, unless this process has logged the very same
 // text before.
 [[gnu::format(printf, 1, 2)]] void log_once(const char* format, ...);
-// Lets each message be written once more, as in a new process. The game has no need of it; tests that run
-// one after another in a process do.
-void forget_logged_once();
 
 // Appends the text to "log.txt" in the current directory, if that can be written.
 void fileLog(const std::string& text);
