@@ -14,7 +14,7 @@ constexpr std::size_t kMostBytesRead = 16 << 20;
 constexpr std::size_t kLongestQuote = 80;
 
 ParamCollection macroStore;
-const ProcessState macroStoreForgotten{[] { macroStore.clear(); }};
+const ProcessState macroStoreForgotten{xmlLoader::macros::clear};
 
 // One expansion, level by level. Each level reads its text once, from the front: what it has written stays
 // written, and the expansion of a reference is put back in front of what is still unread, since a mark that a
