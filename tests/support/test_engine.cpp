@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/core/process_state.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "support/logging_host.h"
@@ -86,7 +86,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
 // What the game kept of this run goes while the engine that its textures belong to still runs, and each
 // service is made anew where the next run first uses it, from that run's files and settings.
 TestEngine::~TestEngine() {
-  scarecrow::ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   engine_.reset();
   sceneApplication.reset();
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 
 namespace scarecrow {
 
@@ -19,7 +19,7 @@ class Singlton {
       static_cast<Singlton&>(*instance).onCreate();
       firstrun = false;
       // Once ready, so that what it made on the way is forgotten after it.
-      static const ProcessState forgotten{[] {
+      static const platform::ProcessState forgotten{[] {
         instance.reset();
         firstrun = true;
       }};

@@ -1,4 +1,4 @@
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 
 #include <gmock/gmock.h>
 
@@ -30,15 +30,15 @@ using First = Noted<'a'>;
 using Second = Noted<'b'>;
 
 TEST(ProcessState, ForgetsServicesNewestFirstAndMakesEachAnewWhereItIsNextUsed) {
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   lives.clear();
   First* const first = First::shared();
   Second::shared()->given = 5;
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_THAT(lives, testing::ElementsAre("made a", "ready a", "made b", "ready b", "gone b", "gone a"));
 
   lives.clear();
-  ProcessState::forgetAll();  // Nothing is made just to be forgotten.
+  platform::ProcessState::forgetAll();  // Nothing is made just to be forgotten.
   EXPECT_EQ(Second::shared()->given, 0);
   EXPECT_EQ(First::shared(), first);
   EXPECT_EQ(First::shared(), first);
@@ -52,7 +52,7 @@ TEST(ProcessState, ReturnsTheLoadersStoresToWhatTheyHoldInANewProcess) {
   setResolutionSuffix("-lowres");
   log_once("once");
 
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_EQ(xmlLoader::strToPropertyType("position"), 0);
   EXPECT_EQ(xmlLoader::strToPropertyType("pos"), 21);
   EXPECT_EQ(xmlLoader::macros::parse("##victories##"), "victories");

@@ -1,8 +1,8 @@
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 
 #include <vector>
 
-namespace scarecrow {
+namespace platform {
 namespace {
 
 // Reached through a function, since stores register while the library's statics are being made.
@@ -20,4 +20,4 @@ void ProcessState::forgetAll() {
   for (std::size_t left = registered().size(); left > 0; --left) registered()[left - 1]();
 }
 
-}  // namespace scarecrow
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace scarecrow {
+namespace platform {
 
 // What the game keeps for the whole process: its services, caches and stores. Each registers, where it is
 // defined, how it goes back to what a new process has, so that a host that runs the game more than once in
@@ -21,4 +21,4 @@ class ProcessState {
   static void forgetAll();
 };
 
-}  // namespace scarecrow
+}  // namespace platform
