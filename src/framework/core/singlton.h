@@ -12,10 +12,11 @@ class Singlton {
  public:
   static T* shared() {
     static bool firstrun = true;
-    static std::optional<T> instance{std::in_place};
+    static std::optional<T> instance;
     if (firstrun) {
-      // Only after the process state is forgotten: the instance is made anew, in the same place.
-      if (!instance) instance.emplace();
+      // Made first, or anew in the same place once the process state is forgotten, but never while it is.
+      platform::ProcessState::refuseWhileForgetting();
+      instance.emplace();
       static_cast<Singlton&>(*instance).onCreate();
       firstrun = false;
       // Once ready, so that what it made on the way is forgotten after it.

@@ -1,5 +1,7 @@
 #include "platform/core/process_state.h"
 
+#include <ranges>
+#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -11,13 +13,31 @@ std::vector<ProcessState::Forget>& registered() {
   return forgets;
 }
 
+bool forgetting = false;
+
 }  // namespace
 
-void ProcessState::remember(Forget forget) { registered().push_back(forget); }
+void ProcessState::remember(Forget forget) {
+  refuseWhileForgetting();
+  registered().push_back(forget);
+}
 
 void ProcessState::forgetAll() {
-  // By index: forgetting a service may make another for the first time, which registers it.
-  for (std::size_t left = registered().size(); left > 0; --left) registered()[left - 1]();
+  struct Forgetting {
+    Forgetting() { forgetting = true; }
+    ~Forgetting() { forgetting = false; }
+    Forgetting(const Forgetting&) = delete;
+    Forgetting& operator=(const Forgetting&) = delete;
+  } const during;
+  // Nothing registers meanwhile, so the list holds still.
+  for (const Forget forget : std::views::reverse(registered())) forget();
+}
+
+void ProcessState::refuseWhileForgetting() {
+  if (forgetting) {
+    throw std::logic_error(
+        "a store was made while the process state was being forgotten, and would outlive it");
+  }
 }
 
 }  // namespace platform

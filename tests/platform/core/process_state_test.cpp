@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform/core/intrusive_ptr.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_counted.h"
@@ -10,6 +13,12 @@ namespace platform {
 namespace {
 
 class Counted final : public RefCounted {};
+
+// Registers a store of its own as it is forgotten, once asked to.
+bool registersWhileForgetting = false;
+const ProcessState registering{[] {
+  if (std::exchange(registersWhileForgetting, false)) ProcessState::remember([] {});
+}};
 
 TEST(ProcessState, ReturnsTheEnginesGeneratorAndIdsToWhatANewProcessHas) {
   make<Counted>();
@@ -21,6 +30,13 @@ TEST(ProcessState, ReturnsTheEnginesGeneratorAndIdsToWhatANewProcessHas) {
   ProcessState::forgetAll();
   EXPECT_NE(randomEngine()(), seeded);  // Seeded from the device, as a new process is.
   EXPECT_EQ(make<Counted>()->id(), 1);
+}
+
+TEST(ProcessState, RefusesAStoreFirstMadeWhileItIsForgotten) {
+  registersWhileForgetting = true;
+  EXPECT_THROW(ProcessState::forgetAll(), std::logic_error);
+  ProcessState::forgetAll();  // Forgetting is not left half done, and refuses nothing once it is over.
+  ProcessState::remember([] {});
 }
 
 }  // namespace
