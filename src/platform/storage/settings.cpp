@@ -133,8 +133,9 @@ void Settings::save() {
 
 void Settings::saveOne(const std::string& key) {
   SettingValue& value = known_[key];
-  if (raised_.contains(key)) {
-    value = file_->raise(key, std::get<std::int64_t>(value));
+  auto* const number = std::get_if<std::int64_t>(&value);
+  if (number != nullptr && raised_.contains(key)) {
+    *number = file_->raise(key, *number);
     raised_.erase(key);
   } else {
     file_->write(key, value);

@@ -66,11 +66,11 @@ SettingValue run(sqlite3_stmt* statement) {
   return value;
 }
 
-// Runs a statement to its end, keeping the first value of its first row, and gives SQLite's result. The
-// statement stays bound, so that it may run again.
-int runToEnd(sqlite3_stmt* statement, SettingValue& value) {
+// Runs a statement to its end, keeping the integer in the first column of its first row, and gives SQLite's
+// result. The statement stays bound, so that it may run again.
+int runToEnd(sqlite3_stmt* statement, std::int64_t& first) {
   int result = sqlite3_step(statement);
-  if (result == SQLITE_ROW) value = firstColumn(statement);
+  if (result == SQLITE_ROW) first = sqlite3_column_int64(statement, 0);
   while (result == SQLITE_ROW) result = sqlite3_step(statement);
   const int reset = sqlite3_reset(statement);
   return result == SQLITE_DONE ? reset : result;
@@ -139,14 +139,14 @@ void SettingsFile::write(std::string_view key, const SettingValue& value) {
   requireInPlace();
   bindText(store_.get(), 1, key);
   bindValue(store_.get(), 2, value);
-  change(store_.get());
+  change(store_.get(), 0);
 }
 
 std::int64_t SettingsFile::raise(std::string_view key, std::int64_t floor) {
   requireInPlace();
   bindText(raise_.get(), 1, key);
   check(sqlite3_bind_int64(raise_.get(), 2, floor));
-  return std::get<std::int64_t>(change(raise_.get()));
+  return change(raise_.get(), floor);
 }
 
 void SettingsFile::open(const char* name, int flags) {
@@ -163,17 +163,16 @@ void SettingsFile::foldLogBack() {
 
 // A disk may be full of the log alone: folded back into the file and cut to nothing, it leaves room for
 // another try.
-SettingValue SettingsFile::change(sqlite3_stmt* statement) {
-  SettingValue value;
-  int result = runToEnd(statement, value);
+std::int64_t SettingsFile::change(sqlite3_stmt* statement, std::int64_t first) {
+  int result = runToEnd(statement, first);
   if (result == SQLITE_FULL) {
     foldLogBack();
-    result = runToEnd(statement, value);
+    result = runToEnd(statement, first);
   }
   // A file that stays locked costs one wait, not one for every key press.
   sqlite3_busy_timeout(database_.get(), result == SQLITE_BUSY ? 0 : kBusyWaitMilliseconds);
   check(result);
-  return value;
+  return first;
 }
 
 void SettingsFile::verify() {

@@ -42,7 +42,8 @@ class SettingsFile {
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
   void open(const char* name, int flags);
-  SettingValue change(sqlite3_stmt* statement);
+  // Runs a statement that writes, and gives the integer of its first row, or `first` when it gives none.
+  std::int64_t change(sqlite3_stmt* statement, std::int64_t first);
   // Copies the log into the file and cuts it to nothing, where no other copy of the game is reading it.
   void foldLogBack();
   void verify();
