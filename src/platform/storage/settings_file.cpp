@@ -76,11 +76,12 @@ int runToEnd(sqlite3_stmt* statement, std::int64_t& first) {
   return result == SQLITE_DONE ? reset : result;
 }
 
-// SQLite ends a URI's path at "?" or "#" and decodes "%" escapes, so those three are escaped.
+// SQLite ends a URI's path at "?" or "#" and decodes "%" escapes, so those three are escaped. The path is
+// made absolute with a single leading "/", since two would begin the name of a host.
 std::string uriOf(const std::filesystem::path& path) {
   constexpr const char* kDigits = "0123456789ABCDEF";
   std::string uri = "file:";
-  for (const char character : path.string()) {
+  for (const char character : std::filesystem::absolute(path).lexically_normal().string()) {
     if (std::string_view("?#%").find(character) == std::string_view::npos) {
       uri += character;
     } else {

@@ -283,26 +283,27 @@ TEST_F(StoredSettings, AreAllKeptOnANearlyFullDisk) {
 }
 
 // What a read-only folder holds is read, whether the last copy of the game closed it or was killed and left
-// its log. The player is told once that progress will not be kept.
+// its log, and whatever its name. The player is told once that progress will not be kept.
 TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
-  const auto storeAndDie = [this] {
-    Settings settings(file);
+  const std::filesystem::path saved = folder.path() / "saves #1?%20" / "settings.db";
+  const auto storeAndDie = [&saved] {
+    Settings settings(saved);
     settings.setInt("highScore", 1400);
     std::raise(SIGKILL);
   };
   for (const bool killed : {false, true}) {
     SCOPED_TRACE(killed ? "killed" : "closed");
-    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::remove_all(saved.parent_path());
     if (killed) {
       EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
     } else {
-      Settings(file).setInt("highScore", 1400);
+      Settings(saved).setInt("highScore", 1400);
     }
-    ASSERT_EQ(std::filesystem::exists(folder.path() / (kName + "-wal"s)), killed);
+    ASSERT_EQ(std::filesystem::exists(saved.string() + "-wal"), killed);
 
     testing_support::inOwnMounts([&] {
-      testing_support::makeReadOnly(file.parent_path());
-      Settings settings(file);
+      testing_support::makeReadOnly(saved.parent_path());
+      Settings settings(saved);
       EXPECT_EQ(settings.getInt("highScore"), 1400);
       settings.setInt("highScore", 1500);
       settings.setString("languageCode", "fr");
@@ -310,7 +311,7 @@ TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
       EXPECT_EQ(settings.getString("languageCode"), "fr");
       EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
     });
-    EXPECT_EQ(Settings(file).getInt("highScore"), 1400);
+    EXPECT_EQ(Settings(saved).getInt("highScore"), 1400);
   }
 }
 
