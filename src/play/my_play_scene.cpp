@@ -143,8 +143,7 @@ void MyPlayScene::updateCoins(int points) {
   Settings::get().setInt(saved_game::kScoreKey, score_);
 
   if (auto* const prize = expectNode<Label>(*this, "header/coins/prize")) prize->setText("");
-  // Read afresh: another copy of the game may have stored a better one meanwhile.
-  if (score_ > saved_game::highScore()) Settings::get().setInt(saved_game::kHighScoreKey, score_);
+  saved_game::offerHighScore(score_);
 }
 
 void MyPlayScene::loseLife() {

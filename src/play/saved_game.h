@@ -22,6 +22,10 @@ inline int lives() {
   return stored < 1 ? kFullLives : stored;
 }
 
+// Keeps the better of this score and the stored one, which another copy of the game may have raised
+// meanwhile.
+inline void offerHighScore(int score) { platform::Settings::get().raiseInt(kHighScoreKey, score); }
+
 inline void startAfresh() {
   platform::Settings::get().setInt(kLivesKey, kFullLives);
   platform::Settings::get().setInt(kScoreKey, 0);

@@ -1,5 +1,9 @@
 #include "screens/login_request.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
 #include "framework/language/language.h"
 #include "framework/text/converters.h"
 #include "platform/net/url.h"
@@ -21,6 +25,15 @@ std::string loginUrl(int userId) {
          "&countryID=" + platform::percentEncode(language.getCountryCode());
 }
 
+// The id as strToInt reads it, or none when its digits make a number that an int cannot hold: such a reply
+// is no id that the server could have given.
+std::optional<int> idIn(const std::string& body) {
+  errno = 0;
+  const long long id = std::strtoll(body.c_str(), nullptr, 10);
+  if (errno == ERANGE || !std::in_range<int>(id)) return std::nullopt;
+  return static_cast<int>(id);
+}
+
 }  // namespace
 
 void LoginRequest::requestUID() {
@@ -35,8 +48,10 @@ void LoginRequest::requestUID() {
 }
 
 void LoginRequest::onHttpRequestCompleted(const std::optional<platform::HttpResponse>& response) {
-  if (response && response->status == kStatusOk) {
-    onReply(strToInt(response->body));
+  const std::optional<int> id =
+      response && response->status == kStatusOk ? idIn(response->body) : std::nullopt;
+  if (id) {
+    onReply(*id);
   } else {
     onFailure();
   }

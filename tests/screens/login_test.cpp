@@ -128,8 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Refusals, which are never retried.
                     Exchange{{{200, "0"}}, 1, true, -1}, Exchange{{{200, "-1"}}, 1, true, -1},
                     Exchange{{{200, ""}}, 1, true, -1}, Exchange{{{200, "abc"}}, 1, true, -1},
-                    // Failures, retried three times.
+                    // Failures, retried three times. An id that no int holds is no id.
                     Exchange{{{404, "42"}}, 4, true, -1}, Exchange{{{500, "42"}}, 4, true, -1},
+                    Exchange{{{200, "9999999999999999999999999"}}, 4, true, -1},
+                    Exchange{{{200, "2147483648"}}, 4, true, -1},
+                    Exchange{{{200, "-2147483649"}}, 4, true, -1},
+                    Exchange{{{200, "99999999999999999999"}, {200, "2147483647"}}, 2, false, 2147483647},
                     Exchange{{{500}, {503}, {404}, {200, "42"}}, 4, false, 42},
                     // A redirect is a failure of its own, and is not followed.
                     Exchange{{{.status = 302, .body = "42", .headers = {{"Location", "/"}}}}, 4, true, -1},

@@ -74,6 +74,15 @@ void Settings::setBool(std::string_view key, bool value) { setInt(key, value ? 1
 
 void Settings::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
+void Settings::raiseInt(std::string_view key, int value) {
+  SettingValue& known = known_[std::string(key)];
+  const auto* number = std::get_if<std::int64_t>(&known);
+  if (number == nullptr || *number < value) known = std::int64_t{value};
+  unsaved_.emplace(key);
+  raised_.emplace(key);
+  save();
+}
+
 // The file is asked every time, or this copy of the game could store over a better score of another.
 const SettingValue& Settings::read(std::string_view key) {
   SettingValue& value = known_[std::string(key)];
@@ -89,6 +98,7 @@ const SettingValue& Settings::read(std::string_view key) {
 void Settings::write(std::string_view key, SettingValue value) {
   known_[std::string(key)] = std::move(value);
   unsaved_.emplace(key);
+  if (const auto raised = raised_.find(key); raised != raised_.end()) raised_.erase(raised);
   save();
 }
 
@@ -97,6 +107,11 @@ void Settings::open() {
   file_.reset();
   try {
     file_ = openOrStartAfresh(path_);
+    if (file_->readOnly() && !std::exchange(warned_, true)) {
+      logWarning(
+          "The settings file %s cannot be written; what it holds is read, but progress will not be kept",
+          path_.c_str());
+    }
   } catch (const fs::filesystem_error& error) {
     warnOnce(error.code().message().c_str());
   } catch (const SettingsFile::Error& error) {
@@ -107,15 +122,24 @@ void Settings::open() {
 void Settings::save() {
   for (int attempt = 0; attempt < kSaveAttempts && file_; ++attempt) {
     try {
-      for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) {
-        file_->write(*key, known_[*key]);
-      }
+      for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) saveOne(*key);
       return;
     } catch (const SettingsFile::Error& error) {
       if (!recover(error)) return;
     }
   }
   warnOnce("the file keeps failing");
+}
+
+void Settings::saveOne(const std::string& key) {
+  SettingValue& value = known_[key];
+  auto* const number = std::get_if<std::int64_t>(&value);
+  if (number != nullptr && raised_.contains(key)) {
+    *number = file_->raise(key, *number);
+    raised_.erase(key);
+  } else {
+    file_->write(key, value);
+  }
 }
 
 bool Settings::recover(const SettingsFile::Error& error) {

@@ -13,8 +13,8 @@
 namespace platform {
 
 // Values that outlast the process. Once a setter has returned, its value survives a kill; a value of the
-// wrong type reads as the fallback. A damaged file is set aside, and while the file cannot be written the
-// values are kept in memory.
+// wrong type reads as the fallback. A damaged file is set aside, a read-only one is read, and while the file
+// cannot be written the values are kept in memory.
 class Settings : public Service<Settings> {
  public:
   explicit Settings(std::filesystem::path file);
@@ -27,6 +27,9 @@ class Settings : public Service<Settings> {
   void setInt(std::string_view key, int value);
   void setBool(std::string_view key, bool value);
   void setString(std::string_view key, std::string_view value);
+  // Keeps the higher of the stored int and this one, in one step, so that a better value that another copy of
+  // the game stores meanwhile is never written over.
+  void raiseInt(std::string_view key, int value);
 
  private:
   const SettingValue& read(std::string_view key);
@@ -36,12 +39,14 @@ class Settings : public Service<Settings> {
   void save();
   // Answers damage with a sound file, which is then owed all that this run knows. False for other errors.
   bool recover(const SettingsFile::Error& error);
+  void saveOne(const std::string& key);
   void warnOnce(const char* reason);
 
   std::filesystem::path path_;
   std::unique_ptr<SettingsFile> file_;         // Null when it could not be opened.
   std::map<std::string, SettingValue> known_;  // All that this run has read or set.
   std::set<std::string, std::less<>> unsaved_;
+  std::set<std::string, std::less<>> raised_;  // Unsaved keys whose value is only a floor.
   bool warned_ = false;
 };
 

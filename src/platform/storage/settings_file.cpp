@@ -2,16 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace platform {
 namespace {
 
 // Another copy of the game holds the file for microseconds at a time.
 constexpr int kBusyWaitMilliseconds = 2000;
+// Each write adds about a page to the log. Folded back this often, it stays near a quarter of a megabyte
+// instead of the four that SQLite would let it reach, and a checkpoint's flush comes every few dozen letters.
+constexpr int kLogPagesBetweenCheckpoints = 64;
+constexpr int kLargestLogBytes = kLogPagesBetweenCheckpoints * 4096;  // In SQLite's usual pages.
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
 // Updating in place writes one page, and none when the value is the same.
 constexpr const char* kStoreValue =
     "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+// A value that is no integer reads as none, so any number beats it.
+constexpr const char* kRaiseValue =
+    "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE "
+    "SET value = CASE WHEN typeof(value) = 'integer' AND value > ?2 THEN value ELSE ?2 END RETURNING value";
 constexpr const char* kDescribeTable =
     "SELECT group_concat(lower(name || ':' || type) || ':' || pk) FROM pragma_table_info('settings')";
 constexpr const char* kTableDescription = "key:text:1,value::0";
@@ -56,6 +66,32 @@ SettingValue run(sqlite3_stmt* statement) {
   return value;
 }
 
+// Runs a statement to its end, keeping the integer in the first column of its first row, and gives SQLite's
+// result. The statement stays bound, so that it may run again.
+int runToEnd(sqlite3_stmt* statement, std::int64_t& first) {
+  int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW) first = sqlite3_column_int64(statement, 0);
+  while (result == SQLITE_ROW) result = sqlite3_step(statement);
+  const int reset = sqlite3_reset(statement);
+  return result == SQLITE_DONE ? reset : result;
+}
+
+// SQLite ends a URI's path at "?" or "#" and decodes "%" escapes, so those three are escaped. The path is
+// made absolute with a single leading "/", since two would begin the name of a host.
+std::string uriOf(const std::filesystem::path& path) {
+  constexpr const char* kDigits = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char character : std::filesystem::absolute(path).lexically_normal().string()) {
+    if (std::string_view("?#%").find(character) == std::string_view::npos) {
+      uri += character;
+    } else {
+      const auto code = static_cast<unsigned char>(character);
+      uri += {'%', kDigits[code >> 4], kDigits[code & 0xF]};
+    }
+  }
+  return uri;
+}
+
 // One damaged byte of the header makes a file read-only for good, and SQLite's own check passes it.
 bool hasKnownWriteVersion(sqlite3* database) {
   constexpr int kVersionOffset = 18;
@@ -70,21 +106,30 @@ bool hasKnownWriteVersion(sqlite3* database) {
 }  // namespace
 
 SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
-  sqlite3* database = nullptr;
-  const int result = sqlite3_open(path.c_str(), &database);
-  database_.reset(database);
-  check(result);
-  sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
+  open(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // A file that cannot be written is read as it stands. Without a log beside it SQLite would first make one,
+  // which a read-only folder refuses, so it is told that nothing will change the file while it is open.
+  if (readOnly() && !std::filesystem::exists(std::filesystem::path(path) += "-wal")) {
+    open((uriOf(path) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
   verify();
 
   // The log is written before a setter returns, which is all that a kill asks for; no flush is needed.
   evaluate("PRAGMA synchronous = NORMAL");
   // A file that refuses the switch, being read-only or in use, is still worth reading.
-  sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  evaluate(("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesBetweenCheckpoints)).c_str());
+  evaluate(("PRAGMA journal_size_limit = " + std::to_string(kLargestLogBytes)).c_str());
   evaluate(kCreateTable);
+  // Each run starts with an empty log and a file that has a page for every value, so that a checkpoint on a
+  // full disk need not make the file grow.
+  if (!readOnly()) foldLogBack();
   select_ = prepare("SELECT value FROM settings WHERE key = ?");
   store_ = prepare(kStoreValue);
+  raise_ = prepare(kRaiseValue);
 }
+
+bool SettingsFile::readOnly() const { return sqlite3_db_readonly(database_.get(), "main") == 1; }
 
 SettingValue SettingsFile::read(std::string_view key) {
   bindText(select_.get(), 1, key);
@@ -95,11 +140,40 @@ void SettingsFile::write(std::string_view key, const SettingValue& value) {
   requireInPlace();
   bindText(store_.get(), 1, key);
   bindValue(store_.get(), 2, value);
-  // A file that stays locked costs one wait, not one for every key press.
-  const bool locked = sqlite3_step(store_.get()) == SQLITE_BUSY;
-  const int result = sqlite3_reset(store_.get());
-  sqlite3_busy_timeout(database_.get(), locked ? 0 : kBusyWaitMilliseconds);
+  change(store_.get(), 0);
+}
+
+std::int64_t SettingsFile::raise(std::string_view key, std::int64_t floor) {
+  requireInPlace();
+  bindText(raise_.get(), 1, key);
+  check(sqlite3_bind_int64(raise_.get(), 2, floor));
+  return change(raise_.get(), floor);
+}
+
+void SettingsFile::open(const char* name, int flags) {
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open_v2(name, &database, flags, nullptr);
+  database_.reset(database);
   check(result);
+  sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
+}
+
+void SettingsFile::foldLogBack() {
+  sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+// A disk may be full of the log alone: folded back into the file and cut to nothing, it leaves room for
+// another try.
+std::int64_t SettingsFile::change(sqlite3_stmt* statement, std::int64_t first) {
+  int result = runToEnd(statement, first);
+  if (result == SQLITE_FULL) {
+    foldLogBack();
+    result = runToEnd(statement, first);
+  }
+  // A file that stays locked costs one wait, not one for every key press.
+  sqlite3_busy_timeout(database_.get(), result == SQLITE_BUSY ? 0 : kBusyWaitMilliseconds);
+  check(result);
+  return first;
 }
 
 void SettingsFile::verify() {

@@ -26,15 +26,26 @@ class SettingsFile {
     bool damaged;
   };
 
-  // Checks the whole file, and creates it when it is absent.
+  // Checks the whole file, and creates it when it is absent. A file that cannot be written is opened to be
+  // read.
   explicit SettingsFile(const std::filesystem::path& path);
+
+  // True when the file could only be opened to be read; every write then fails.
+  bool readOnly() const;
 
   SettingValue read(std::string_view key);
   void write(std::string_view key, const SettingValue& value);
+  // Keeps the higher of the stored integer and the floor, in one step, and gives it.
+  std::int64_t raise(std::string_view key, std::int64_t floor);
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  void open(const char* name, int flags);
+  // Runs a statement that writes, and gives the integer of its first row, or `first` when it gives none.
+  std::int64_t change(sqlite3_stmt* statement, std::int64_t first);
+  // Copies the log into the file and cuts it to nothing, where no other copy of the game is reading it.
+  void foldLogBack();
   void verify();
   void requireInPlace();
   Statement prepare(const char* sql);
@@ -43,6 +54,7 @@ class SettingsFile {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
   Statement select_{nullptr, nullptr};
   Statement store_{nullptr, nullptr};
+  Statement raise_{nullptr, nullptr};
 };
 
 }  // namespace platform

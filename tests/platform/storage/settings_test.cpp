@@ -8,6 +8,7 @@
 #include <map>
 
 #include "support/logging_host.h"
+#include "support/own_mounts.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -139,12 +140,14 @@ TEST_F(StoredSettings, SurviveAKillOnceTheSetterHasReturned) {
 }
 
 // The log lets another copy of the game read while this one writes, and a value reaches the disk at the
-// checkpoint rather than with every key press.
+// checkpoint rather than with every key press. A log that starts afresh, as at the first write of a run,
+// flushes its header once.
 TEST_F(StoredSettings, AreLoggedAheadAndFlushedOnlyAtCheckpoints) {
   const CountingSyncs disk;
   {
     Settings settings(file);
     EXPECT_THAT(Database(file).run("PRAGMA journal_mode"), ElementsAre("wal"));
+    settings.setInt("score", 0);
     const int before = disk.syncs();
     for (int score = 1; score <= 20; ++score) settings.setInt("score", score);
     EXPECT_EQ(disk.syncs(), before) << "a setter flushed the disk";
@@ -234,6 +237,128 @@ TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
   EXPECT_EQ(settings.getInt("score"), 100);
   EXPECT_EQ(settings.getString("languageCode"), "fr");
   EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("from memory")));
+}
+
+// What a long session writes: the score at every letter, and the word lists of the categories as they change.
+struct Session {
+  int score = 0;
+  std::map<std::string, std::string> words;
+
+  void play(const std::filesystem::path& file) {
+    Settings settings(file);
+    constexpr int kWrites = 3000;
+    constexpr int kCategories = 14;
+    for (int write = 1; write <= kWrites; ++write) {
+      if (write % 2 == 0) {
+        settings.setInt("score", score = write);
+        continue;
+      }
+      std::string list = std::to_string(write);
+      for (int word = write % 40; word > 0; --word) list += "," + std::to_string(word);
+      const std::string key = "notAnsweredWordsIndexes" + std::to_string(write % kCategories + 1) + "_enUS";
+      settings.setString(key, words[key] = list);
+    }
+  }
+
+  void expectKeptIn(const std::filesystem::path& file) const {
+    Settings settings(file);
+    EXPECT_EQ(settings.getInt("score"), score);
+    for (const auto& [key, list] : words) EXPECT_EQ(settings.getString(key), list) << key;
+  }
+};
+
+// The log must not need more room than the values do, or saving stops long before the disk is full of them.
+// 64 KiB holds the file, SQLite's 32 KiB index of the log, and a few pages of log.
+TEST_F(StoredSettings, AreAllKeptOnANearlyFullDisk) {
+  for (const char* size : {"256k", "64k"}) {
+    SCOPED_TRACE(size);
+    testing_support::inOwnMounts([&] {
+      testing_support::mountSmallDisk(file.parent_path(), size);
+      Session session;
+      session.play(file);
+      session.expectKeptIn(file);
+      EXPECT_THAT(device.warnings, IsEmpty());
+    });
+  }
+}
+
+// What a read-only folder holds is read, whether the last copy of the game closed it or was killed and left
+// its log, and whatever its name. The player is told once that progress will not be kept.
+TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
+  const std::filesystem::path saved = folder.path() / "saves #1?%20" / "settings.db";
+  const auto storeAndDie = [&saved] {
+    Settings settings(saved);
+    settings.setInt("highScore", 1400);
+    std::raise(SIGKILL);
+  };
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "closed");
+    std::filesystem::remove_all(saved.parent_path());
+    if (killed) {
+      EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    } else {
+      Settings(saved).setInt("highScore", 1400);
+    }
+    ASSERT_EQ(std::filesystem::exists(saved.string() + "-wal"), killed);
+
+    testing_support::inOwnMounts([&] {
+      testing_support::makeReadOnly(saved.parent_path());
+      Settings settings(saved);
+      EXPECT_EQ(settings.getInt("highScore"), 1400);
+      settings.setInt("highScore", 1500);
+      settings.setString("languageCode", "fr");
+      EXPECT_EQ(settings.getInt("highScore"), 1500);
+      EXPECT_EQ(settings.getString("languageCode"), "fr");
+      EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
+    });
+    EXPECT_EQ(Settings(saved).getInt("highScore"), 1400);
+  }
+}
+
+// A raise keeps the higher of the two, and a value that is no integer counts as none.
+TEST_F(StoredSettings, AreRaisedToTheHigherOfTheStoredAndTheOffered) {
+  struct Case {
+    const char* stored;  // As SQL, or null for none.
+    int offered;
+    int kept;
+  };
+  constexpr Case kCases[] = {
+      {nullptr, 500, 500},
+      {"300", 500, 500},
+      {"900", 500, 900},
+      {"500", 500, 500},
+      {"-5", -10, -5},
+      {"'9000'", 500, 500},
+      {"4294967296", 500, std::numeric_limits<int>::max()},
+  };
+  Settings(file).setInt("score", 0);
+  for (const Case& raise : kCases) {
+    SCOPED_TRACE(raise.stored ? raise.stored : "none");
+    Database(file).run("DELETE FROM settings");
+    if (raise.stored)
+      Database(file).run(("INSERT INTO settings VALUES ('best', "s + raise.stored + ")").c_str());
+    Settings settings(file);
+    settings.raiseInt("best", raise.offered);
+    EXPECT_EQ(settings.getInt("best"), raise.kept);
+    EXPECT_EQ(Settings(file).getInt("best"), raise.kept);
+  }
+}
+
+// Of two copies of the game, the one whose raise waits for the other's write must not store a lower value
+// over it when the file is free again.
+TEST_F(StoredSettings, ARaiseThatWaitsKeepsTheBetterValueStoredMeanwhile) {
+  Settings settings(file);
+  settings.setInt("highScore", 100);
+  Database other(file);
+  other.run("BEGIN IMMEDIATE");
+  other.run("UPDATE settings SET value = 900 WHERE key = 'highScore'");
+  settings.raiseInt("highScore", 500);
+  EXPECT_EQ(settings.getInt("highScore"), 500);
+
+  other.run("COMMIT");
+  settings.setInt("score", 500);
+  EXPECT_EQ(settings.getInt("highScore"), 900);
+  EXPECT_THAT(other.run("SELECT value FROM settings WHERE key = 'highScore'"), ElementsAre("900"));
 }
 
 }  // namespace
