@@ -1,6 +1,7 @@
 #include "platform/storage/settings_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -92,6 +93,11 @@ std::string uriOf(const std::filesystem::path& path) {
   return uri;
 }
 
+// SQLite keeps its log in files of its own beside the database, which a folder closed to writing refuses.
+bool refusesNewFilesBeside(const std::filesystem::path& file) {
+  return access(std::filesystem::absolute(file).parent_path().c_str(), W_OK) != 0;
+}
+
 // One damaged byte of the header makes a file read-only for good, and SQLite's own check passes it.
 bool hasKnownWriteVersion(sqlite3* database) {
   constexpr int kVersionOffset = 18;
@@ -107,9 +113,11 @@ bool hasKnownWriteVersion(sqlite3* database) {
 
 SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
   open(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  // A file that cannot be written is read as it stands. Without a log beside it SQLite would first make one,
-  // which a read-only folder refuses, so it is told that nothing will change the file while it is open.
-  if (readOnly() && !std::filesystem::exists(std::filesystem::path(path) += "-wal")) {
+  // A file that cannot be written, or beside which no log can be made, is read as it stands. Without a log
+  // beside it SQLite would first make one, which such a folder refuses, so it is told that nothing will
+  // change the file while it is open.
+  if ((readOnly() || refusesNewFilesBeside(path)) &&
+      !std::filesystem::exists(std::filesystem::path(path) += "-wal")) {
     open((uriOf(path) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   verify();

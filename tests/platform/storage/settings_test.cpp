@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -313,6 +315,32 @@ TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
     });
     EXPECT_EQ(Settings(saved).getInt("highScore"), 1400);
   }
+}
+
+// A folder closed to writing around a file that is open to it: SQLite could open the file for writing, but
+// could make no log beside it. Root, whom permissions do not bind, plays another user, in a child process.
+TEST_F(StoredSettings, AreReadFromAClosedFolderAroundAWritableFile) {
+  namespace fs = std::filesystem;
+  constexpr uid_t kNobody = 65534;
+  Settings(file).setInt("highScore", 1400);
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(file, fs::perms::all);
+  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  const auto readAsAnotherUser = [&] {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+    Settings settings(file);
+    const int best = settings.getInt("highScore");
+    settings.setInt("highScore", 1500);
+    for (const std::string& warning : device.warnings) std::fprintf(stderr, "warned: %s\n", warning.c_str());
+    std::fprintf(stderr, "read %d\n", best);
+    const bool told = device.warnings.size() == 1 &&
+                      device.warnings[0].find("progress will not be kept") != std::string::npos;
+    std::_Exit(best == 1400 && told && settings.getInt("highScore") == 1500 ? 0 : 1);
+  };
+  EXPECT_EXIT(readAsAnotherUser(), testing::ExitedWithCode(0), "");
+  fs::permissions(file.parent_path(), fs::perms::owner_all);
+  EXPECT_EQ(Settings(file).getInt("highScore"), 1400);
 }
 
 // A raise keeps the higher of the two, and a value that is no integer counts as none.
