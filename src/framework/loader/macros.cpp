@@ -57,7 +57,9 @@ class Expansion {
 };
 
 std::string quoted(const std::string& text) {
-  return text.size() > kLongestQuote ? text.substr(0, kLongestQuote) + "..." : text;
+  if (text.size() <= kLongestQuote) return text;
+  std::string quote = text.substr(0, kLongestQuote);
+  return quote.append("...");
 }
 
 }  // namespace
