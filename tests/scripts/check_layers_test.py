@@ -155,7 +155,8 @@ class LayerCheck(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
     (self.tree / "scripts" / "build").chmod(0o755)
-    done = subprocess.run([self.tree / "scripts" / "check-layers"], cwd=self.tree, capture_output=True, text=True)
+    check = self.tree / "scripts" / "check-layers"
+    done = subprocess.run([check], cwd=self.tree, capture_output=True, text=True)
     return done.returncode, done.stdout.splitlines(), done.stderr
 
   def test_passes_the_clean_tree(self):
