@@ -22,7 +22,7 @@ using platform::Settings;
 using platform::actions::after;
 
 constexpr std::string_view kVersionKey = "version";
-// Shown on the home screen; nothing in the game writes it.
+// Published for the home screen's file, which may show it; nothing in the game writes it.
 constexpr std::string_view kVictoriesKey = "victories";
 constexpr int kDataVersion = 6;
 constexpr int kVersionThatKeepsItsWords = -1;

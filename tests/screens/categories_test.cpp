@@ -1,4 +1,13 @@
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "platform/app/stage.h"
+#include "platform/scene/label.h"
 #include "play/my_play_scene.h"
 #include "screens/categories_scene.h"
 #include "screens/home_scene.h"
@@ -123,6 +132,92 @@ TEST_F(Categories, EveryPlayStartsWithFullLivesAndNoScore) {
   EXPECT_EQ(settings().getInt("opponentLifes"), 5);
   EXPECT_EQ(settings().getInt("score"), 0);
 }
+
+// The hint over the cards is one text whatever is chosen, so it must hold with categories left out: it
+// keeps to two lines on every shape of phone, and no word of it claims that every category is in play.
+struct HintCase {
+  platform::DeviceLocale locale;
+  platform::Size frame;
+};
+
+void PrintTo(const HintCase& hint, std::ostream* out) {
+  *out << hint.locale.language << hint.locale.country << " at " << hint.frame.width << "x"
+       << hint.frame.height;
+}
+
+// Words, by language, that a category left out makes false.
+const std::map<std::string, std::set<std::string>> kWordsForAll = {
+    {"en", {"all", "every", "everything", "each", "whole", "entire"}},
+    {"es", {"todas", "todos", "toda", "todo", "cada"}},
+    {"pt", {"todas", "todos", "toda", "todo", "cada"}},
+    {"fr", {"toutes", "tous", "toute", "tout", "chaque"}},
+    {"it", {"tutte", "tutti", "tutta", "tutto", "ogni", "ciascuna"}},
+};
+
+// The words of a text in lower case; letters beyond ASCII are kept as they are, as part of their word.
+std::vector<std::string> wordsOf(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (const char byte : text) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code >= 0x80 || std::isalpha(code)) {
+      words.back() += static_cast<char>(std::tolower(code));
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+class CategoriesHint : public testing::TestWithParam<HintCase> {};
+
+TEST_P(CategoriesHint, StaysTrueAndOnTwoLinesWithSixLeftOut) {
+  GameDriver game{{.frame = GetParam().frame, .locale = GetParam().locale}};
+  game.launchToHome();
+  game.tap("practice");
+  ASSERT_TRUE(arriveAt<CategoriesScene>(game));
+  for (const int id : {1, 4, 6, 9, 11, 14}) {
+    const std::string card = "categories/" + std::to_string(id);
+    game.tap(*game.findPath(card));
+    game.advance(0.25f);
+    ASSERT_FALSE(game.findPath(card + "/mask-selected")->isVisible()) << card;
+  }
+
+  const auto* const hint = dynamic_cast<const platform::Label*>(game.findPath("hint"));
+  ASSERT_TRUE(hint && hint->font());
+  ASSERT_FALSE(hint->text().empty());
+  EXPECT_NE(hint->text(), "#categoriesHint#");
+  EXPECT_EQ(std::lround(hint->contentSize().height / hint->font()->lineHeight()), 2) << hint->text();
+
+  const auto forAll = kWordsForAll.find(GetParam().locale.language);
+  ASSERT_NE(forAll, kWordsForAll.end()) << "no words for \"all\" in this language";
+  for (const std::string& word : wordsOf(hint->text()))
+    EXPECT_FALSE(forAll->second.contains(word)) << "\"" << word << "\" in " << hint->text();
+}
+
+std::vector<HintCase> everyLocaleAtEveryShape() {
+  std::vector<HintCase> cases;
+  for (const platform::DeviceLocale& locale :
+       {platform::DeviceLocale{"en", "US"}, platform::DeviceLocale{"en", "GB"},
+        platform::DeviceLocale{"es", "ES"}, platform::DeviceLocale{"es", "AR"},
+        platform::DeviceLocale{"es", "MX"}, platform::DeviceLocale{"it", "IT"},
+        platform::DeviceLocale{"fr", "FR"}, platform::DeviceLocale{"fr", "CA"},
+        platform::DeviceLocale{"pt", "BR"}, platform::DeviceLocale{"pt", "PT"}}) {
+    for (const platform::Size frame :
+         {platform::Size{360, 640}, platform::Size{600, 1334}, platform::Size{1080, 1440}})
+      cases.push_back({locale, frame});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLocaleAtEveryShape, CategoriesHint,
+                         testing::ValuesIn(everyLocaleAtEveryShape()),
+                         [](const testing::TestParamInfo<HintCase>& param) {
+                           const HintCase& hint = param.param;
+                           return hint.locale.language + hint.locale.country + "_" +
+                                  std::to_string(static_cast<int>(hint.frame.width)) + "x" +
+                                  std::to_string(static_cast<int>(hint.frame.height));
+                         });
 
 // A scene file with faults that the screen must survive.
 TEST(CategoriesWithABrokenSceneFile, LogEachFaultOnceAndCarryOn) {

@@ -16,7 +16,7 @@ using platform::Vec2;
 // What a button does, given the button.
 using Callback = std::function<void(Node& sender)>;
 
-// The body of every `create`: a new object after its `init`, or nothing when that refuses.
+// The body of most `create`s: a new object after its `init`, or nothing when that refuses.
 template <class T, class... Arguments>
 IntrusivePtr<T> makeAndInit(Arguments&&... arguments) {
   auto object = make<T>();
