@@ -3,13 +3,13 @@
 #include <ranges>
 
 #include "framework/audio/audio_engine.h"
-#include "framework/core/process_state.h"
 #include "framework/text/converters.h"
 #include "framework/util/node_lookup.h"
 #include "platform/actions/groups.h"
 #include "platform/app/stage.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/numbers.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/label.h"
 #include "play/action_text.h"
 #include "play/app_play_scene.h"
@@ -19,6 +19,7 @@ namespace scarecrow {
 namespace {
 
 using platform::Label;
+using platform::ProcessState;
 using platform::Settings;
 using platform::Stage;
 

@@ -1,10 +1,10 @@
 #include "screens/game_application.h"
 
 #include "framework/audio/audio_engine.h"
-#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "platform/app/stage.h"
+#include "platform/core/process_state.h"
 #include "platform/host/host.h"
 #include "platform/storage/settings.h"
 #include "screens/loader_scene.h"
@@ -12,6 +12,7 @@
 namespace scarecrow {
 namespace {
 
+using platform::ProcessState;
 using platform::Stage;
 using platform::View;
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 
 #include "framework/text/converters.h"
 #include "platform/scene/label.h"
@@ -280,6 +282,23 @@ TEST(Letters, KeysAreIgnoredOnceNoLetterIsHidden) {
   round.advanceTo(1.2f);
   ASSERT_NE(round.popup(), nullptr);
   EXPECT_TRUE(round.popup()->getChildByName("star3")->isVisible());
+}
+
+// A damaged install may hold sounds far larger than any of the game's: each is named once, and the round
+// plays on without it.
+TEST(Letters, ASoundTooLargeToReadIsNamedOnceAndTheRoundPlaysOn) {
+  Round round;
+  for (const std::string sound : {"hit2", "crow"}) {
+    const auto file = round.game.folder().write("app assets/audios/" + sound + ".mp3", "");
+    std::filesystem::resize_file(file, std::uintmax_t{40} << 30);
+  }
+  round.open(kFood, kBoard);
+  round.tapKeys("EZCY");
+  EXPECT_EQ(round.play().lettersRemaining(), 36 - 6 - 3);
+  EXPECT_EQ(stored("lifes"), 3);
+  EXPECT_EQ(stored("score"), 200);
+  EXPECT_THAT(round.game.warnings(), testing::ElementsAre(testing::HasSubstr("hit2.mp3 is too large"),
+                                                          testing::HasSubstr("crow.mp3 is too large")));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(Flow, AFileTooLargeToReadIsNamedAndTakenAsMissing) {
   GameDriver game;
   constexpr std::uintmax_t kHuge = std::uintmax_t{40} << 30;
   const std::vector<std::string> files = {"scenes/home/scene.xml", "lang/enUS.plist",
-                                          "sheets/play-images.png"};
+                                          "sheets/play-images.png", "app assets/audios/theme.mp3"};
   for (const std::string& file : files) std::filesystem::resize_file(game.folder().write(file, ""), kHuge);
 
   game.start();

@@ -1,8 +1,8 @@
-#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
+#include "platform/core/process_state.h"
 #include "play/my_play_scene.h"
 #include "screens/game_application.h"
 #include "screens/home_scene.h"
@@ -75,7 +75,7 @@ TEST(Launch, ForgettingTheProcessStateLeavesNoApplicationBuildSettingsNorSelecti
   GameDriver game({.settings = {.storeUrl = "https://store.example/scarecrow"}});
   game.launchToHome();
   MyPlayScene::categoriesList = "1,2,";
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_EQ(platform::Application::find(), nullptr);
   EXPECT_EQ(GameApplication::buildSettings().storeUrl, "");
   EXPECT_EQ(MyPlayScene::categoriesList, "");

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "framework/core/process_state.h"
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
+#include "platform/core/release_pool.h"
 #include "platform/input/input.h"
 #include "support/logging_host.h"
 
@@ -84,11 +85,14 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
 }
 
 // What the game kept of this run goes while the engine that its textures belong to still runs, and each
-// service is made anew where the next run first uses it, from that run's files and settings.
+// service is made anew where the next run first uses it, from that run's files and settings. The scenes go
+// first, so that what they make as they go is forgotten with the rest.
 TestEngine::~TestEngine() {
-  scarecrow::ProcessState::forgetAll();
-  engine_.reset();
+  Stage::get().releaseScenes();
   sceneApplication.reset();
+  platform::ReleasePool::get().drain();
+  platform::ProcessState::forgetAll();
+  engine_.reset();
 }
 
 bool TestEngine::start(const std::function<void()>& startHook) {

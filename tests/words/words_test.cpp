@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "framework/core/process_state.h"
 #include "framework/language/language.h"
+#include "platform/core/process_state.h"
 #include "platform/core/random.h"
 #include "platform/files/assets.h"
 #include "platform/storage/settings.h"
@@ -51,7 +51,7 @@ struct WordStore : testing::Test {
     restart();
   }
   // The language service was made from this test's files, which go with it.
-  ~WordStore() override { ProcessState::forgetAll(); }
+  ~WordStore() override { platform::ProcessState::forgetAll(); }
 
   void restart() { words.emplace().onCreate(); }
 

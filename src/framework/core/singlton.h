@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 
 namespace scarecrow {
 
@@ -12,14 +12,15 @@ class Singlton {
  public:
   static T* shared() {
     static bool firstrun = true;
-    static std::optional<T> instance{std::in_place};
+    static std::optional<T> instance;
     if (firstrun) {
-      // Only after the process state is forgotten: the instance is made anew, in the same place.
-      if (!instance) instance.emplace();
+      // Made first, or anew in the same place once the process state is forgotten, but never while it is.
+      platform::ProcessState::refuseWhileForgetting();
+      instance.emplace();
       static_cast<Singlton&>(*instance).onCreate();
       firstrun = false;
       // Once ready, so that what it made on the way is forgotten after it.
-      static const ProcessState forgotten{[] {
+      static const platform::ProcessState forgotten{[] {
         instance.reset();
         firstrun = true;
       }};

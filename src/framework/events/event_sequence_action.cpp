@@ -1,18 +1,18 @@
 #include "framework/events/event_sequence_action.h"
 
 #include "framework/audio/audio_engine.h"
-#include "framework/core/process_state.h"
 #include "framework/loader/node_ext.h"
 #include "framework/text/converters.h"
 #include "platform/actions/groups.h"
 #include "platform/actions/instants.h"
 #include "platform/actions/tweens.h"
+#include "platform/core/process_state.h"
 
 namespace scarecrow {
 
 namespace actions = platform::actions;
 
-const ProcessState runningDelayForgotten{EventSequenceAction::resetRunningDelay};
+const platform::ProcessState runningDelayForgotten{EventSequenceAction::resetRunningDelay};
 
 void EventSequenceAction::execute(NodeExt& owner) {
   _intervalCumulative += interval_;

@@ -1,8 +1,8 @@
 #include <optional>
 
-#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/util/logging.h"
+#include "platform/core/process_state.h"
 
 namespace scarecrow {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::size_t kMostBytesRead = 16 << 20;
 constexpr std::size_t kLongestQuote = 80;
 
 ParamCollection macroStore;
-const ProcessState macroStoreForgotten{xmlLoader::macros::clear};
+const platform::ProcessState macroStoreForgotten{xmlLoader::macros::clear};
 
 // One expansion, level by level. Each level reads its text once, from the front: what it has written stays
 // written, and the expansion of a reference is put back in front of what is still unread, since a mark that a

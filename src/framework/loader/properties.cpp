@@ -1,10 +1,10 @@
-#include "framework/core/process_state.h"
 #include "framework/language/language.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/image_manager.h"
 #include "framework/text/converters.h"
 #include "framework/ui/scroll_menu.h"
 #include "framework/util/logging.h"
+#include "platform/core/process_state.h"
 #include "platform/files/assets.h"
 #include "platform/graphics/program_cache.h"
 #include "platform/scene/progress_timer.h"
@@ -13,6 +13,7 @@ namespace scarecrow {
 namespace {
 
 using platform::Label;
+using platform::ProcessState;
 using platform::ProgressTimer;
 using platform::Sprite;
 using Button = MenuItemImageWithText;

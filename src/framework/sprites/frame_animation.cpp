@@ -1,14 +1,15 @@
 #include "framework/sprites/frame_animation.h"
 
-#include "framework/core/process_state.h"
 #include "framework/sprites/image_manager.h"
 #include "framework/text/converters.h"
 #include "framework/util/logging.h"
+#include "platform/core/process_state.h"
 
 namespace scarecrow {
 namespace {
 
 using platform::Animation;
+using platform::ProcessState;
 using Names = std::vector<std::string>;
 
 constexpr std::size_t kMostFrames = 10'000;

@@ -6,14 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "framework/core/process_state.h"
 #include "platform/app/view.h"
 #include "platform/core/numbers.h"
+#include "platform/core/process_state.h"
 #include "platform/host/host.h"
 
 namespace scarecrow {
 namespace {
 
+using platform::ProcessState;
 using platform::Vec2;
 
 constexpr double kLargest = std::numeric_limits<float>::max();

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 #include "platform/host/host.h"
 
 namespace scarecrow {
@@ -31,7 +31,7 @@ void log_once(const char* format, ...) {
 }
 
 // Forgotten with the process state, so that each message may be written once more, as in a new process.
-const ProcessState loggedOnceForgotten{[] { messagesWritten().clear(); }};
+const platform::ProcessState loggedOnceForgotten{[] { messagesWritten().clear(); }};
 
 void fileLog(const std::string& text) {
   constexpr const char* kPath = "log.txt";

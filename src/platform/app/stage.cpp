@@ -1,12 +1,20 @@
 #include "platform/app/stage.h"
 
+#include <utility>
+
 #include "platform/graphics/renderer.h"
 #include "platform/input/input.h"
 
 namespace platform {
 
-Stage::~Stage() {
+Stage::~Stage() { releaseScenes(); }
+
+void Stage::releaseScenes() {
   if (running_) running_->onExit();
+  // Taken out before they go, so that a scene that asks the stage for something as it goes finds it empty.
+  const IntrusivePtr<Scene> running = std::exchange(running_, nullptr);
+  const std::vector<IntrusivePtr<Scene>> stack = std::exchange(stack_, {});
+  changePending_ = false;
 }
 
 void Stage::run(const IntrusivePtr<Scene>& scene) {

@@ -28,6 +28,9 @@ class Stage : public Service<Stage> {
 
   void end() { ended_ = true; }
   bool hasEnded() const { return ended_; }
+  // Lets go of every scene, the running one after its exit, as the stage does as it ends. Called before the
+  // engine ends, it lets what the scenes make as they go be made while every service still runs.
+  void releaseScenes();
 
   Scene* runningScene() const { return running_.get(); }
   bool isChangingScene() const { return changePending_ || darkness_ > 0; }

@@ -30,6 +30,13 @@ void setPan(int channel, float pan) {
   Mix_SetPanning(channel, level(1 - pan, kFullPanLevel), level(1 + pan, kFullPanLevel));
 }
 
+// From the bytes that the assets give, so that an effect passes their size check like any other file. The
+// samples are decoded whole, and the bytes may go once it returns.
+Mix_Chunk* decodeEffect(const std::string& bytes) {
+  SDL_RWops* const source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return source == nullptr ? nullptr : Mix_LoadWAV_RW(source, 1);
+}
+
 std::optional<int> idleChannel() {
   const int channel = Mix_GroupAvailable(kAllChannels);
   return channel >= 0 ? std::optional(channel) : std::nullopt;
@@ -80,6 +87,8 @@ void Mixer::stopAllEffects() {
 void Mixer::playMusic(const std::string& path, bool loop) {
   if (!device_.isOpen()) return;
   stopMusic();
+  // Music is streamed from its file as it plays, so only its size is checked first; that check names it.
+  if (Assets::get().isTooLarge(path)) return;
   Mix_Music* music = Assets::get().exists(path) ? Mix_LoadMUS(Assets::get().fullPath(path).c_str()) : nullptr;
   if (music != nullptr) music_.emplace(music, freeMusic);
   if (music == nullptr || Mix_PlayMusic(music, loop ? kForever : 0) != 0) warnOnce(path);
@@ -102,8 +111,10 @@ void Mixer::setMusicVolume(float volume) {
 const Mixer::Sound& Mixer::effect(const std::string& path) {
   const auto [entry, isNew] = effects_.try_emplace(path, nullptr, freeEffect);
   Sound& sound = entry->second;
-  if (isNew && Assets::get().exists(path)) sound.reset(Mix_LoadWAV(Assets::get().fullPath(path).c_str()));
-  if (!sound) warnOnce(path);
+  if (!isNew) return sound;
+  if (const auto bytes = Assets::get().read(path)) sound.reset(decodeEffect(*bytes));
+  // A file too large has been named by the assets' size check, and needs no second line.
+  if (!sound && !Assets::get().isTooLarge(path)) warnOnce(path);
   return sound;
 }
 

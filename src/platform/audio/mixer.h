@@ -12,8 +12,9 @@
 
 namespace platform {
 
-// Sound effects and one streamed piece of music, named by asset path. Without a sound device it says so once
-// and stays silent.
+// Sound effects, read whole through the assets and decoded once, and one piece of music streamed from its
+// file; both are named by asset path and held to the assets' size check. Without a sound device it says so
+// once and stays silent.
 class Mixer : public Service<Mixer> {
  public:
   static constexpr int kNoEffect = -1;

@@ -13,7 +13,7 @@ class RefCounted {
   void release();
   int referenceCount() const { return referenceCount_; }
 
-  // Positive, and never given to another object of this process.
+  // Positive, and given to no other object of this process until the process state is forgotten.
   int id() const { return id_; }
 
   static int liveObjects();

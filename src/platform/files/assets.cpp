@@ -17,6 +17,12 @@ bool isFile(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+std::optional<std::uintmax_t> sizeOf(const fs::path& file) {
+  std::error_code notAFile;
+  const auto size = fs::file_size(file, notAFile);
+  return notAFile ? std::nullopt : std::optional(size);
+}
+
 }  // namespace
 
 Assets::Assets(std::vector<fs::path> folders) : folders_(std::move(folders)) {}
@@ -35,30 +41,28 @@ bool Assets::exists(std::string_view path) const { return isFile(fullPath(path))
 
 std::optional<std::string> Assets::read(std::string_view path) const {
   const fs::path file = fullPath(path);
-  std::error_code notAFile;
-  const auto size = fs::file_size(file, notAFile);
-  if (notAFile) return std::nullopt;
-  if (size > kLargestFile) {
-    nameTooLarge(file, size);
-    return std::nullopt;
-  }
+  const auto size = sizeOf(file);
+  if (!size || isTooLarge(file, *size)) return std::nullopt;
 
-  std::string contents(size, '\0');
+  std::string contents(*size, '\0');
   std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!stream.read(contents.data(), static_cast<std::streamsize>(*size))) return std::nullopt;
   return contents;
 }
 
 bool Assets::isTooLarge(std::string_view path) const {
-  std::error_code notAFile;
-  const auto size = fs::file_size(fullPath(path), notAFile);
-  return !notAFile && size > kLargestFile;
+  const fs::path file = fullPath(path);
+  const auto size = sizeOf(file);
+  return size && isTooLarge(file, *size);
 }
 
-void Assets::nameTooLarge(const fs::path& file, std::uintmax_t size) const {
-  if (std::this_thread::get_id() != mainLoop_ || !named_.insert(file).second) return;
-  logWarning("%s is too large to be a file of the game (%ju bytes), and is read as missing", file.c_str(),
-             size);
+bool Assets::isTooLarge(const fs::path& file, std::uintmax_t size) const {
+  if (size <= kLargestFile) return false;
+  if (std::this_thread::get_id() == mainLoop_ && named_.insert(file).second) {
+    logWarning("%s is too large to be a file of the game (%ju bytes), and is read as missing", file.c_str(),
+               size);
+  }
+  return true;
 }
 
 PropertyList Assets::readPropertyList(std::string_view path) const {

@@ -28,9 +28,10 @@ class Assets : public Service<Assets> {
   // No asset comes near this; a larger file belongs to a damaged install.
   static constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 
-  // The whole file; nothing when it is missing, unreadable or too large. A file too large is named in the
-  // log once, from the main loop only: a worker's caller first asks `isTooLarge` there.
+  // The whole file; nothing when it is missing, unreadable or too large. Both calls name a file too large in
+  // the log once, from the main loop only: a worker's caller first asks `isTooLarge` there.
   std::optional<std::string> read(std::string_view path) const;
+  // Also the check for a file that is opened in some other way, as music is streamed.
   bool isTooLarge(std::string_view path) const;
 
   // Empty when the file is missing or damaged.
@@ -40,7 +41,8 @@ class Assets : public Service<Assets> {
   static std::string beside(std::string_view neighbour, std::string_view name);
 
  private:
-  void nameTooLarge(const std::filesystem::path& file, std::uintmax_t size) const;
+  // The one size check that every file of the game passes; it names the file that fails it.
+  bool isTooLarge(const std::filesystem::path& file, std::uintmax_t size) const;
 
   std::vector<std::filesystem::path> folders_;
   std::thread::id mainLoop_ = std::this_thread::get_id();

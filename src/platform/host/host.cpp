@@ -19,7 +19,8 @@ void printWarnings(LogLevel level, std::string_view /*tag*/, std::string_view li
 
 bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
-[[gnu::format(printf, 1, 0)]] std::string formatted(const char* format, va_list arguments) {
+// The body of every log function: one line, formatted as by printf, to the host's log.
+[[gnu::format(printf, 2, 0)]] void logFormatted(LogLevel level, const char* format, va_list arguments) {
   va_list measured;
   va_copy(measured, arguments);
   const int length = std::vsnprintf(nullptr, 0, format, measured);
@@ -27,10 +28,6 @@ bool openInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 
 
   std::string line(static_cast<size_t>(std::max(length, 0)), '\0');
   std::vsnprintf(line.data(), line.size() + 1, format, arguments);
-  return line;
-}
-
-void logLine(LogLevel level, const std::string& line) {
   if (const Host* host = Host::find()) {
     host->log(level, kLogTag, line);
   } else {
@@ -61,25 +58,22 @@ bool Host::callMethod(std::string_view name) const {
 void logWarning(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string line = formatted(format, arguments);
+  logFormatted(LogLevel::kWarning, format, arguments);
   va_end(arguments);
-  logLine(LogLevel::kWarning, line);
 }
 
 void logInfo(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string line = formatted(format, arguments);
+  logFormatted(LogLevel::kInfo, format, arguments);
   va_end(arguments);
-  logLine(LogLevel::kInfo, line);
 }
 
 void logDebug(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  const std::string line = formatted(format, arguments);
+  logFormatted(LogLevel::kDebug, format, arguments);
   va_end(arguments);
-  logLine(LogLevel::kDebug, line);
 }
 
 }  // namespace platform

@@ -1,15 +1,20 @@
-#include "framework/core/process_state.h"
+#include "platform/core/process_state.h"
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/singlton.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/text/converters.h"
 #include "framework/util/logging.h"
+#include "platform/core/intrusive_ptr.h"
+#include "platform/scene/scene.h"
 #include "support/logging_host.h"
+#include "support/test_engine.h"
 
 namespace scarecrow {
 namespace {
@@ -28,21 +33,52 @@ struct Noted final : Singlton<Noted<Name>> {
 
 using First = Noted<'a'>;
 using Second = Noted<'b'>;
+using Third = Noted<'c'>;
+
+// A screen that stops listening to a service as it goes, and so may make it.
+class LeavingScene final : public platform::Scene {
+ public:
+  ~LeavingScene() override { Third::shared()->given = 7; }
+};
+
+// Registered before either service, and so run after both are forgotten.
+bool remakesFirst = false;
+const platform::ProcessState remakingFirst{[] {
+  if (std::exchange(remakesFirst, false)) First::shared();
+}};
 
 TEST(ProcessState, ForgetsServicesNewestFirstAndMakesEachAnewWhereItIsNextUsed) {
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   lives.clear();
   First* const first = First::shared();
   Second::shared()->given = 5;
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_THAT(lives, testing::ElementsAre("made a", "ready a", "made b", "ready b", "gone b", "gone a"));
 
   lives.clear();
-  ProcessState::forgetAll();  // Nothing is made just to be forgotten.
+  platform::ProcessState::forgetAll();  // Nothing is made just to be forgotten.
   EXPECT_EQ(Second::shared()->given, 0);
   EXPECT_EQ(First::shared(), first);
   EXPECT_EQ(First::shared(), first);
   EXPECT_THAT(lives, testing::ElementsAre("made b", "ready b", "made a", "ready a"));
+}
+
+TEST(ProcessState, OutlivesNothingThatTheTestEnginesScenesMakeAsTheyGo) {
+  {
+    testing_support::TestEngine engine;
+    engine.show(platform::make<LeavingScene>());
+  }
+  EXPECT_EQ(Third::shared()->given, 0);
+}
+
+TEST(ProcessState, RefusesAServiceMadeAnewWhileItIsForgotten) {
+  First::shared();
+  remakesFirst = true;
+  EXPECT_THROW(platform::ProcessState::forgetAll(), std::logic_error);
+  platform::ProcessState::forgetAll();
+  lives.clear();
+  First::shared();
+  EXPECT_THAT(lives, testing::ElementsAre("made a", "ready a"));
 }
 
 TEST(ProcessState, ReturnsTheLoadersStoresToWhatTheyHoldInANewProcess) {
@@ -52,7 +88,7 @@ TEST(ProcessState, ReturnsTheLoadersStoresToWhatTheyHoldInANewProcess) {
   setResolutionSuffix("-lowres");
   log_once("once");
 
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_EQ(xmlLoader::strToPropertyType("position"), 0);
   EXPECT_EQ(xmlLoader::strToPropertyType("pos"), 21);
   EXPECT_EQ(xmlLoader::macros::parse("##victories##"), "victories");

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "framework/core/on_stage.h"
-#include "framework/core/process_state.h"
 #include "framework/loader/xml_loader.h"
 #include "framework/sprites/atlas_files.h"
 #include "framework/sprites/image_manager.h"
+#include "platform/core/process_state.h"
 #include "platform/scene/sprite.h"
 
 namespace scarecrow {
@@ -125,7 +125,7 @@ TEST_F(FrameAnimations, KeepTheDurationOfTheirFirstUse) {
 
 TEST_F(FrameAnimations, AreReadAnewOnceTheProcessStateIsForgotten) {
   EXPECT_FLOAT_EQ(animationFromDescription("[frames:anim::a.png,anim::b.png]", 1)->secondsPerFrame, 0.5f);
-  ProcessState::forgetAll();
+  platform::ProcessState::forgetAll();
   EXPECT_EQ(ImageManager::shared()->spriteFrame("anim::a.png"), nullptr);
   ImageManager::shared()->load_plist("sheets/anim.plist", "anim");
   EXPECT_FLOAT_EQ(animationFromDescription("[frames:anim::a.png,anim::b.png]", 3)->secondsPerFrame, 1.5f);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/files/assets.h"
 #include "support/logging_host.h"
@@ -160,10 +161,12 @@ TEST_F(Speakers, NewMusicReplacesPausedMusicAndMayPlayJustOnce) {
   EXPECT_EQ(level(), 0);
 }
 
-TEST_F(Speakers, AMissingOrDamagedSoundIsSilentAndReportedOnce) {
+// A file far larger than any of the game's, sparse so that it costs no disk, belongs to a damaged install.
+TEST_F(Speakers, AMissingDamagedOrHugeSoundIsSilentAndReportedOnce) {
   folder.write("empty.mp3", "");
   folder.write("garbage.mp3", std::string(5000, 'x'));
-  for (const char* path : {"missing.mp3", "empty.mp3", "garbage.mp3"}) {
+  std::filesystem::resize_file(folder.write("huge.mp3", ""), std::uintmax_t{40} << 30);
+  for (const char* path : {"missing.mp3", "empty.mp3", "garbage.mp3", "huge.mp3"}) {
     device.warnings.clear();
     EXPECT_EQ(mixer.playEffect(path, {}), Mixer::kNoEffect);
     mixer.playMusic(path, true);
