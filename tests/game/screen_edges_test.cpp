@@ -104,16 +104,10 @@ TEST_P(ScreenEdges, KeepEverythingToReadOrTapClearOfThem) {
   EXPECT_THAT(tooNearTheEdges(game), testing::IsEmpty()) << "end of the round";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLanguage, ScreenEdges,
-    testing::Values(platform::DeviceLocale{"en", "US"}, platform::DeviceLocale{"en", "GB"},
-                    platform::DeviceLocale{"es", "ES"}, platform::DeviceLocale{"es", "AR"},
-                    platform::DeviceLocale{"es", "MX"}, platform::DeviceLocale{"it", "IT"},
-                    platform::DeviceLocale{"fr", "FR"}, platform::DeviceLocale{"fr", "CA"},
-                    platform::DeviceLocale{"pt", "BR"}, platform::DeviceLocale{"pt", "PT"}),
-    [](const testing::TestParamInfo<platform::DeviceLocale>& param) {
-      return param.param.language + param.param.country;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ScreenEdges, testing::ValuesIn(testing_support::kEveryLocale),
+                         [](const testing::TestParamInfo<platform::DeviceLocale>& param) {
+                           return param.param.language + param.param.country;
+                         });
 
 }  // namespace
 }  // namespace scarecrow

@@ -197,12 +197,7 @@ TEST_P(CategoriesHint, StaysTrueAndOnTwoLinesWithSixLeftOut) {
 
 std::vector<HintCase> everyLocaleAtEveryShape() {
   std::vector<HintCase> cases;
-  for (const platform::DeviceLocale& locale :
-       {platform::DeviceLocale{"en", "US"}, platform::DeviceLocale{"en", "GB"},
-        platform::DeviceLocale{"es", "ES"}, platform::DeviceLocale{"es", "AR"},
-        platform::DeviceLocale{"es", "MX"}, platform::DeviceLocale{"it", "IT"},
-        platform::DeviceLocale{"fr", "FR"}, platform::DeviceLocale{"fr", "CA"},
-        platform::DeviceLocale{"pt", "BR"}, platform::DeviceLocale{"pt", "PT"}}) {
+  for (const platform::DeviceLocale& locale : testing_support::kEveryLocale) {
     for (const platform::Size frame :
          {platform::Size{360, 640}, platform::Size{600, 1334}, platform::Size{1080, 1440}})
       cases.push_back({locale, frame});

@@ -3,12 +3,19 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/node.h"
 #include "screens/build_settings.h"
 #include "support/test_engine.h"
 
 namespace testing_support {
+
+// Every locale that the game ships a language pack for.
+inline const std::vector<platform::DeviceLocale> kEveryLocale = {
+    {"en", "US"}, {"en", "GB"}, {"es", "ES"}, {"es", "AR"}, {"es", "MX"},
+    {"it", "IT"}, {"fr", "FR"}, {"fr", "CA"}, {"pt", "BR"}, {"pt", "PT"},
+};
 
 // The whole game on a TestEngine, played as a finger would: it taps where a node is drawn. Textures that
 // load in the background arrive before the next frame, so that a test's timings are the game's own.
