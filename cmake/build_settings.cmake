@@ -16,7 +16,7 @@ endif()
 
 # The desktop's name for the game, in reverse-DNS form: it names the launcher's entry, the icon, the software
 # centre's record and the window's class, so that a desktop can tie the running window to its entry.
-set(SCARECROW_APP_ID "org.scarecrowgame.Scarecrow" CACHE STRING "The game's application id on the desktop")
+set(SCARECROW_APP_ID "org.scarecrowgame.scarecrow" CACHE STRING "The game's application id on the desktop")
 if(NOT SCARECROW_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
-  message(FATAL_ERROR "SCARECROW_APP_ID has to be in reverse-DNS form, such as org.example.Game.")
+  message(FATAL_ERROR "SCARECROW_APP_ID has to be in reverse-DNS form, such as org.example.game.")
 endif()
