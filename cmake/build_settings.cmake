@@ -20,3 +20,10 @@ set(SCARECROW_APP_ID "org.scarecrowgame.scarecrow" CACHE STRING "The game's appl
 if(NOT SCARECROW_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
   message(FATAL_ERROR "SCARECROW_APP_ID has to be in reverse-DNS form, such as org.example.game.")
 endif()
+
+# Where the pictures of docs/screenshots are published, for the software centre's record, which names its
+# screenshots by URL. Empty, the record shows none.
+set(SCREENSHOTS_ROOT "" CACHE STRING "Scheme, host and path where docs/screenshots is published, ending in a slash")
+if(NOT SCREENSHOTS_ROOT STREQUAL "" AND NOT SCREENSHOTS_ROOT MATCHES "^https?://[^/]+/(.*/)?$")
+  message(FATAL_ERROR "SCREENSHOTS_ROOT has to be an http or https URL ending in a slash.")
+endif()

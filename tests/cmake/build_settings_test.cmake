@@ -24,3 +24,6 @@ expect(refused -DFEEDBACK_ROOT=https://feedback.example.org -DFEEDBACK_SALT=abcd
 expect(accepted -DSCARECROW_APP_ID=org.example.word_game)
 expect(refused -DSCARECROW_APP_ID=scarecrow)
 expect(refused -DSCARECROW_APP_ID=org.example.2048)
+expect(accepted -DSCREENSHOTS_ROOT=https://example.org/scarecrow/screenshots/)
+expect(refused -DSCREENSHOTS_ROOT=https://example.org/scarecrow/screenshots)
+expect(refused -DSCREENSHOTS_ROOT=docs/screenshots/)
