@@ -16,7 +16,14 @@ endif()
 
 # The desktop's name for the game, in reverse-DNS form: it names the launcher's entry, the icon, the software
 # centre's record and the window's class, so that a desktop can tie the running window to its entry.
-set(SCARECROW_APP_ID "org.scarecrowgame.Scarecrow" CACHE STRING "The game's application id on the desktop")
+set(SCARECROW_APP_ID "org.scarecrowgame.scarecrow" CACHE STRING "The game's application id on the desktop")
 if(NOT SCARECROW_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
-  message(FATAL_ERROR "SCARECROW_APP_ID has to be in reverse-DNS form, such as org.example.Game.")
+  message(FATAL_ERROR "SCARECROW_APP_ID has to be in reverse-DNS form, such as org.example.game.")
+endif()
+
+# Where the pictures of docs/screenshots are published, for the software centre's record, which names its
+# screenshots by URL. Empty, the record shows none.
+set(SCREENSHOTS_ROOT "" CACHE STRING "Scheme, host and path where docs/screenshots is published, ending in a slash")
+if(NOT SCREENSHOTS_ROOT STREQUAL "" AND NOT SCREENSHOTS_ROOT MATCHES "^https?://[^/]+/(.*/)?$")
+  message(FATAL_ERROR "SCREENSHOTS_ROOT has to be an http or https URL ending in a slash.")
 endif()

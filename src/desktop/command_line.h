@@ -14,7 +14,8 @@ struct CommandLine {
     using runtime_error::runtime_error;
   };
 
-  // The arguments after the program's name. Throws Error at the first bad one.
+  // The arguments after the program's name. Throws Error at the first bad one, unless help or the version is
+  // asked for.
   static CommandLine parse(std::span<const char* const> arguments);
 
   static const char* const kUsage;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "desktop/configuration.h"
+
 namespace scarecrow {
 namespace {
 
@@ -29,7 +31,7 @@ path homeFolder() {
 path assetFolder() {
   const path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const path inBuild = programFolder / "assets";
-  const path installed = programFolder.parent_path() / "share/scarecrow/assets";
+  const path installed = (programFolder / kInstalledAssetsFromProgram).lexically_normal();
   for (const path& folder : {inBuild, installed}) {
     if (std::filesystem::is_directory(folder)) return folder;
   }

@@ -10,6 +10,7 @@
 #include "desktop/command_line.h"
 #include "desktop/configuration.h"
 #include "desktop/folders.h"
+#include "desktop/window_class.h"
 #include "platform/app/main_loop.h"
 #include "screens/game_application.h"
 
@@ -87,7 +88,10 @@ void play(platform::Size frame) {
       .settingsFile = dataFolder() / "settings.db",
       .hooks = hooksFor(settings, log),
   });
-  const bool started = engine.start([&] { startGame(settings); }, "Scarecrow", frame);
+  const bool started = [&] {
+    const WindowClass windowClass(kAppId);
+    return engine.start([&] { startGame(settings); }, "Scarecrow", frame);
+  }();
   log.release();
   if (started) platform::MainLoop(engine).run();
 }

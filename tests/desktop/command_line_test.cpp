@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,21 +17,20 @@ namespace {
 const std::string kBadFrame = "scarecrow: --frame takes WIDTHxHEIGHT, each from 1 to 8192\n";
 constexpr int kBadArgument = 2;
 
-struct FrameCase {
-  const char* name;
-  std::optional<const char*> value;  // None when --frame is the last argument.
-  int status;
-  std::string errors;
-  platform::Size frame;  // Of a good value.
-};
-
 struct Outcome {
   int status;
   std::string output;
   std::string errors;
+
+  bool operator==(const Outcome&) const = default;
 };
 
-// The program as a shell would start it.
+void PrintTo(const Outcome& outcome, std::ostream* stream) {
+  *stream << "status " << outcome.status << ", output \"" << outcome.output << "\", errors \""
+          << outcome.errors << '"';
+}
+
+// The program as a shell would start it. None of the lines run here get as far as the game.
 Outcome run(const std::vector<const char*>& arguments) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -39,36 +39,70 @@ Outcome run(const std::vector<const char*>& arguments) {
   return {status, std::move(output), testing::internal::GetCapturedStderr()};
 }
 
+const Outcome kHelpShown = {0, std::string(CommandLine::kUsage) + "\n", ""};
+const Outcome kVersionShown = {0, std::string("scarecrow ") + kVersion + "\n", ""};
+
+struct FrameCase {
+  const char* name;
+  std::optional<const char*> value;     // None when --frame is the last argument.
+  std::optional<platform::Size> frame;  // None when the value is refused.
+};
+
 class Frames : public testing::TestWithParam<FrameCase> {};
 
-// Asking for the version as well keeps a good frame from starting the game.
 TEST_P(Frames, AreTakenOrRefusedBeforeTheGameStarts) {
   const FrameCase& frame = GetParam();
   std::vector<const char*> arguments = {"--frame"};
-  if (frame.value) arguments.insert(arguments.end(), {*frame.value, "--version"});
-  const Outcome outcome = run(arguments);
+  if (frame.value) arguments.push_back(*frame.value);
 
-  EXPECT_EQ(outcome.status, frame.status);
-  EXPECT_EQ(outcome.errors, frame.errors);
-  if (frame.status == 0) {
-    EXPECT_EQ(outcome.output, std::string("scarecrow ") + kVersion + "\n");
-    EXPECT_EQ(CommandLine::parse(arguments).frame, frame.frame);
+  if (frame.frame) {
+    EXPECT_EQ(CommandLine::parse(arguments).frame, *frame.frame);
   } else {
-    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(run(arguments), (Outcome{kBadArgument, "", kBadFrame}));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Frames,
-                         testing::Values(FrameCase{"Ordinary", "640x960", 0, "", {640, 960}},
-                                         FrameCase{"AtTheLimits", "1x8192", 0, "", {1, 8192}},
-                                         FrameCase{"TooWide", "8193x960", kBadArgument, kBadFrame},
-                                         FrameCase{"OfNoPixels", "640x0", kBadArgument, kBadFrame},
-                                         FrameCase{"WithoutAHeight", "640x", kBadArgument, kBadFrame},
-                                         FrameCase{"OfOneSide", "640", kBadArgument, kBadFrame},
-                                         FrameCase{"WithUnits", "640x960px", kBadArgument, kBadFrame},
-                                         FrameCase{"BeyondAnInt", "99999999999x960", kBadArgument, kBadFrame},
-                                         FrameCase{"Missing", std::nullopt, kBadArgument, kBadFrame}),
+                         testing::Values(FrameCase{"Ordinary", "640x960", platform::Size{640, 960}},
+                                         FrameCase{"AtTheLimits", "1x8192", platform::Size{1, 8192}},
+                                         FrameCase{"TooWide", "8193x960"}, FrameCase{"OfNoPixels", "640x0"},
+                                         FrameCase{"Negative", "-640x960"},
+                                         FrameCase{"WithoutAHeight", "640x"}, FrameCase{"OfOneSide", "640"},
+                                         FrameCase{"WithUnits", "640x960px"},
+                                         FrameCase{"BeyondAnInt", "99999999999x960"},
+                                         FrameCase{"HeightBeyondAnInt", "640x4294967936"},
+                                         FrameCase{"Missing", std::nullopt}),
                          [](const testing::TestParamInfo<FrameCase>& param) { return param.param.name; });
+
+struct LineCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  Outcome outcome;
+};
+
+class Lines : public testing::TestWithParam<LineCase> {};
+
+// Help and the version are answered, and exit well, whatever else the line holds.
+TEST_P(Lines, AreAnsweredAsGnuProgramsAnswerThem) {
+  EXPECT_EQ(run(GetParam().arguments), GetParam().outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Lines,
+    testing::Values(LineCase{"Help", {"--help"}, kHelpShown},
+                    LineCase{"Version", {"--version"}, kVersionShown},
+                    LineCase{"HelpBeforeABadFrame", {"--help", "--frame", "0x5"}, kHelpShown},
+                    LineCase{"HelpAfterABadFrame", {"--frame", "0x5", "--help"}, kHelpShown},
+                    LineCase{"HelpInPlaceOfTheFrame", {"--frame", "--help"}, kHelpShown},
+                    LineCase{"VersionAfterAnUnknownArgument", {"-x", "--version"}, kVersionShown},
+                    LineCase{"TheFirstRequestWins", {"--version", "--help"}, kVersionShown},
+                    LineCase{"UnknownArgument",
+                             {"--frames", "640x960"},
+                             {kBadArgument, "", "scarecrow: unknown argument '--frames' (try --help)\n"}},
+                    LineCase{"RepeatedFrame",
+                             {"--frame", "640x960", "--frame", "640x960"},
+                             {kBadArgument, "", "scarecrow: --frame is given more than once\n"}}),
+    [](const testing::TestParamInfo<LineCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace scarecrow
