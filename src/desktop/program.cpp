@@ -21,6 +21,9 @@ constexpr int kSuccess = 0;
 constexpr int kCannotStart = 1;
 constexpr int kBadArgument = 2;
 
+// Among the assets, so that it is found wherever they are. The desktop's own copies are installed apart.
+constexpr const char* kWindowIcon = "icon.png";
+
 // The console log is always shown: its warnings on stderr, the lines that only report on stdout. The debug
 // console goes to stderr when SCARECROW_DEBUG_CONSOLE is set and not empty. Everything is held back until the
 // window is open: a game that cannot start says only why.
@@ -87,6 +90,7 @@ void play(platform::Size frame) {
       .assetFolders = {assetFolder()},
       .settingsFile = dataFolder() / "settings.db",
       .hooks = hooksFor(settings, log),
+      .windowIcon = kWindowIcon,
   });
   const bool started = [&] {
     const WindowClass windowClass(kAppId);

@@ -81,6 +81,7 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
       .settingsFile = settingsFile(),
       .hooks = keepingWarnings(options_.hooks, warnings_, lines_),
       .locale = options_.locale,
+      .windowIcon = options_.windowIcon,
   });
 }
 

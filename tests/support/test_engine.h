@@ -35,6 +35,7 @@ class TestEngine {
     platform::DeviceLocale locale = {};
     platform::Host::Hooks hooks = {};  // Its log is wrapped, never replaced.
     bool draws = true;                 // A long run may do without the picture.
+    std::string windowIcon = {};
   };
 
   TestEngine();

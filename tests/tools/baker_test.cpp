@@ -2,6 +2,7 @@
 #include <png.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -139,6 +140,32 @@ TEST_F(Baker, FramesKeepTheirSizeAndTheirOwnEdgesAtEveryTier) {
     EXPECT_EQ(sheet.number("pane.png", "trimTop"), 32 - unitsPerPixel);
     EXPECT_EQ(sheet.number("pane.png", "trimWidth"), 24 + 2 * unitsPerPixel);
     EXPECT_EQ(sheet.argb(sheet.pixels("pane.png", "x") + 1, sheet.pixels("pane.png", "y") + 1), 0x660000FFu);
+  }
+}
+
+TEST_F(Baker, AnIconIsOneSquareOfTheSideAskedAndNothingElse) {
+  const fs::path square =
+      write("square.svg", svg("width='10' height='10'", "<rect width='10' height='10' fill='#F00'/>"));
+  const fs::path icon = folder_ / "icon.png";
+  ASSERT_TRUE(run({SCARECROW_BAKER, "icon", icon, square, "24"}).succeeded);
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&png, icon.c_str()));
+  EXPECT_EQ(png.width, 24u);
+  EXPECT_EQ(png.height, 24u);
+  png.format = PNG_FORMAT_BGRA;
+  std::vector<std::uint32_t> pixels(std::size_t{png.width} * png.height);
+  ASSERT_TRUE(png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr));
+  EXPECT_EQ(std::ranges::count(pixels, 0xFFFF0000u), 24 * 24);
+
+  const fs::path wide = write("wide.svg", svg("width='20' height='10'"));
+  const Outcome notSquare = run({SCARECROW_BAKER, "icon", icon, wide, "24"});
+  EXPECT_FALSE(notSquare.succeeded);
+  EXPECT_NE(notSquare.output.find("wide.svg: error: "), std::string::npos) << notSquare.output;
+  for (const char* side : {"24px", "0", "-24", "4096", ""}) {
+    const Outcome outcome = run({SCARECROW_BAKER, "icon", icon, square, side});
+    EXPECT_FALSE(outcome.succeeded) << side;
+    EXPECT_NE(outcome.output.find("usage:"), std::string::npos) << side;
   }
 }
 

@@ -55,8 +55,10 @@ Picture::Picture(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 Bitmap Picture::render(double scale) const {
-  const int columns = static_cast<int>(std::ceil(width_ * scale));
-  const int rows = static_cast<int>(std::ceil(height_ * scale));
+  return render(static_cast<int>(std::ceil(width_ * scale)), static_cast<int>(std::ceil(height_ * scale)));
+}
+
+Bitmap Picture::render(int columns, int rows) const {
   const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns, rows));
   const Canvas canvas(cairo_create(surface.get()));
   cairo_scale(canvas.get(), columns / width_, rows / height_);

@@ -21,6 +21,8 @@ class Picture {
   // Rounds the size up to whole pixels and stretches the drawing that last fraction, so that an opaque edge
   // stays opaque.
   Bitmap render(double scale) const;
+  // Stretched to exactly this many pixels.
+  Bitmap render(int columns, int rows) const;
 
  private:
   std::filesystem::path file_;

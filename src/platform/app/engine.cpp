@@ -6,7 +6,8 @@
 namespace platform {
 
 Engine::Engine(Setup setup)
-    : host_(std::move(setup.hooks), std::move(setup.locale)),
+    : windowIcon_(std::move(setup.windowIcon)),
+      host_(std::move(setup.hooks), std::move(setup.locale)),
       assets_(std::move(setup.assetFolders)),
       settings_(setup.settingsFile),
       mainQueue_(MainLoop::wake) {}
@@ -14,7 +15,9 @@ Engine::Engine(Setup setup)
 bool Engine::start(const std::function<void()>& startHook, const std::string& title, Size frameSize) {
   startHook();
   Application& application = Application::get();
-  stage_.setView(std::make_unique<View>(title, frameSize, application.surfaceAttributes()));
+  auto view = std::make_unique<View>(title, frameSize, application.surfaceAttributes());
+  if (!windowIcon_.empty()) view->window().setIcon(windowIcon_);
+  stage_.setView(std::move(view));
   return application.launch();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/actions/scheduler.h"
@@ -31,6 +32,7 @@ class Engine {
     std::filesystem::path settingsFile;
     Host::Hooks hooks;
     DeviceLocale locale = Host::systemLocale();
+    std::string windowIcon;  // A PNG asset for the desktop to show; none when empty.
   };
 
   explicit Engine(Setup setup);
@@ -43,6 +45,7 @@ class Engine {
   bool step(float seconds);
 
  private:
+  std::string windowIcon_;
   // Each may use those above it. The two that have workers are last, so that those are stopped first.
   Host host_;
   Assets assets_;

@@ -17,6 +17,7 @@ class View : public Service<View> {
   View(const std::string& title, Size frameSize, const SurfaceAttributes& attributes);
 
   const Window& window() const { return window_; }
+  Window& window() { return window_; }
   Size frameSize() const { return frameSize_; }
 
   // The design area covers the frame and leaves no border; what overflows is cropped.

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/graphics/gl_handle.h"
+#include "platform/graphics/image.h"
+#include "platform/host/host.h"
 
 namespace platform {
 namespace {
@@ -77,6 +81,21 @@ Window::Window(const std::string& title, Size size, const SurfaceAttributes& att
 }
 
 Window::~Window() { GlHandle::contextLost(); }
+
+void Window::setIcon(std::string_view asset) {
+  std::optional<Image> icon = Image::load(asset, PixelFormat::kRgba8888, Alpha::kStraight);
+  if (!icon) {
+    logWarning("The window's icon \"%.*s\" is missing or damaged", static_cast<int>(asset.size()),
+               asset.data());
+    return;
+  }
+  // SDL copies the pixels, and reads them as they are: straight, as a desktop expects an icon.
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32, icon->width * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (surface) SDL_SetWindowIcon(parts_->window.get(), surface.get());
+}
 
 Size Window::sizeInPixels() const {
   glm::ivec2 size;

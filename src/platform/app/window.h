@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/app/surface_attributes.h"
 #include "platform/core/geometry.h"
@@ -14,6 +15,10 @@ class Window {
   // Smaller than `size` if the display is. Throws std::runtime_error when there is no display or no GL.
   Window(const std::string& title, Size size, const SurfaceAttributes& attributes);
   ~Window();
+
+  // Shows a PNG asset where the desktop shows the window's icon. A missing or damaged one leaves the window
+  // without, and is logged.
+  void setIcon(std::string_view asset);
 
   Size sizeInPixels() const;
   // From the coordinates of mouse events to pixels from the bottom left.

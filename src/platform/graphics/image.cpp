@@ -22,7 +22,7 @@ void premultiply(std::vector<std::uint8_t>& rgba) {
 
 }  // namespace
 
-std::optional<Image> Image::load(std::string_view path, PixelFormat format) {
+std::optional<Image> Image::load(std::string_view path, PixelFormat format, Alpha alpha) {
   const auto bytes = Assets::get().read(path);
   if (!bytes) return std::nullopt;
 
@@ -37,7 +37,7 @@ std::optional<Image> Image::load(std::string_view path, PixelFormat format) {
   Image image{static_cast<int>(png.width), static_cast<int>(png.height), hasAlpha,
               std::vector<std::uint8_t>(std::size_t{png.width} * png.height * (hasAlpha ? 4 : 3))};
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return std::nullopt;
-  if (hasAlpha) premultiply(image.pixels);
+  if (hasAlpha && alpha == Alpha::kPremultiplied) premultiply(image.pixels);
   return image;
 }
 

@@ -12,7 +12,12 @@ enum class PixelFormat {
   kRgba8888,
 };
 
-// Pixels in memory, top row first, their colour premultiplied by their alpha.
+enum class Alpha {
+  kPremultiplied,  // As GL blends it.
+  kStraight,       // As the file holds it, for what takes pixels from outside GL.
+};
+
+// Pixels in memory, top row first, their colour premultiplied by their alpha unless loaded straight.
 struct Image {
   int width = 0;
   int height = 0;
@@ -20,7 +25,8 @@ struct Image {
   std::vector<std::uint8_t> pixels;
 
   // Decodes a PNG asset; nothing when it is missing or damaged. Safe on any thread.
-  static std::optional<Image> load(std::string_view path, PixelFormat format);
+  static std::optional<Image> load(std::string_view path, PixelFormat format,
+                                   Alpha alpha = Alpha::kPremultiplied);
 };
 
 }  // namespace platform
