@@ -11,12 +11,14 @@
 
 #include "support/logging_host.h"
 #include "support/own_mounts.h"
+#include "support/sqlite_faults.h"
 #include "support/temp_folder.h"
 
 namespace platform {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -101,6 +103,16 @@ struct StoredSettings : testing::Test {
   testing_support::LoggingHost device;
   testing_support::TempFolder folder;
   const std::filesystem::path file = folder.path() / kName;
+
+  // Every file of the folder whose name holds the text.
+  std::vector<std::string> filesNamed(std::string_view text) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+      const std::string name = entry.path().filename();
+      if (name.find(text) != std::string::npos) names.push_back(name);
+    }
+    return names;
+  }
 };
 
 TEST_F(StoredSettings, OutliveTheRun) {
@@ -239,6 +251,52 @@ TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
   EXPECT_EQ(settings.getInt("score"), 100);
   EXPECT_EQ(settings.getString("languageCode"), "fr");
   EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("from memory")));
+}
+
+// An SQLite that lacks what a statement asks, is older than the saves need, or whose disk fails, leaves a
+// whole file as it is: what can be read shows, what the run sets stays in memory, and the player is told
+// once, in SQLite's own words. What the saves do not need is not missed.
+TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
+  struct Case {
+    const char* faults;
+    int shown;         // The best score read at start, or -1 for none.
+    const char* told;  // What the warning says, or null for none.
+  };
+  const Case kCases[] = {
+      {"refuse=RETURNING", 4321, nullptr},
+      {"refuse=ON CONFLICT", 4321, nullptr},
+      {"refuse=pragma_table_info", 4321, nullptr},
+      {"refuse=integrity_check", 4321, R"(near "integrity_check": syntax error)"},
+      {"refuse=table_info", 4321, R"(near "table_info": syntax error)"},
+      {"refuse=journal_mode", 4321, R"(near "journal_mode": syntax error)"},
+      {"refuse=UPDATE", 4321, "incomplete input"},
+      {"refuse=INSERT", 4321, "incomplete input"},
+      {"refuse=SELECT value", -1, "no such column: value"},
+      {"version=3008007", -1, "SQLite 3.8.7 is older than"},
+      {"write=13", 4321, "database or disk is full"},
+      {"read=266", -1, "disk I/O error"},
+  };
+  for (const Case& sqlite : kCases) {
+    SCOPED_TRACE(sqlite.faults);
+    std::filesystem::remove_all(file.parent_path());
+    Settings(file).setInt("highScore", 4321);
+    device.warnings.clear();
+    {
+      const testing_support::SqliteFaults faults(sqlite.faults);
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore", -1), sqlite.shown);
+      settings.raiseInt("highScore", 5000);
+      EXPECT_EQ(settings.getInt("highScore"), 5000);
+      if (sqlite.told != nullptr) {
+        EXPECT_THAT(device.warnings,
+                    ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr("progress will not be kept"))));
+      } else {
+        EXPECT_THAT(device.warnings, IsEmpty());
+      }
+    }
+    EXPECT_EQ(Settings(file).getInt("highScore"), sqlite.told != nullptr ? 4321 : 5000);
+    EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+  }
 }
 
 // What a long session writes: the score at every letter, and the word lists of the categories as they change.
