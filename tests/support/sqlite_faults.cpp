@@ -23,8 +23,9 @@ struct Faults {
   int version = 0;  // None: the library's own.
   int write = SQLITE_OK;
   int read = SQLITE_OK;
+  sqlite3_int64 room = 0;  // None: no bound.
 
-  bool touchFiles() const { return write != SQLITE_OK || read != SQLITE_OK; }
+  bool touchFiles() const { return write != SQLITE_OK || read != SQLITE_OK || room != 0; }
 };
 
 struct Entry {
@@ -37,6 +38,7 @@ const Entry kEntries[] = {
     {"version", [](Faults& faults, const std::string& number) { faults.version = std::stoi(number); }},
     {"write", [](Faults& faults, const std::string& code) { faults.write = std::stoi(code); }},
     {"read", [](Faults& faults, const std::string& code) { faults.read = std::stoi(code); }},
+    {"room", [](Faults& faults, const std::string& bytes) { faults.room = std::stoll(bytes); }},
 };
 
 Faults parse(std::string_view text) {
@@ -74,8 +76,8 @@ bool holds(std::string_view sql, std::string_view text) {
   return !std::ranges::search(sql, text, same).empty();
 }
 
-// A file system whose reads or writes fail as armed, over the one that was the default when it was first
-// used.
+// A file system whose reads or writes fail as armed, or whose files can grow only so far, over the one that
+// was the default when it was first used.
 class FailingFiles {
  public:
   static const char* name() {
@@ -113,6 +115,7 @@ class FailingFiles {
 
   static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     if (armed().write != SQLITE_OK) return armed().write;
+    if (armed().room != 0 && offset + amount > armed().room) return SQLITE_FULL;
     return installed_->bases_.at(file->pMethods)->xWrite(file, data, amount, offset);
   }
 

@@ -11,6 +11,7 @@ namespace testing_support {
 //   version=N     sqlite3_libversion_number() gives N
 //   write=CODE    every write to a file of a database opened meanwhile fails with SQLite's result CODE
 //   read=CODE     every read likewise
+//   room=BYTES    a write that would take such a file past BYTES fails as on a full disk, with SQLITE_FULL
 // The same faults are a library of their own, libsqlite_faults.so, to preload into the game by hand.
 class SqliteFaults {
  public:
