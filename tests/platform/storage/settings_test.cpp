@@ -565,15 +565,15 @@ TEST_F(StoredSettings, WrittenByAnEarlierVersionOpenWithEveryValue) {
 TEST_F(StoredSettings, AreRaisedToTheHigherOfTheStoredAndTheOffered) {
   struct Case {
     const char* stored;  // As SQL, or null for none.
+    std::int64_t given;  // By the file's raise.
     int offered;
-    std::int64_t given;
     int kept;
   };
   constexpr Case kCases[] = {
       {nullptr, 500, 500, 500}, {"300", 500, 500, 500},
-      {"900", 500, 900, 900},   {"500", 500, 500, 500},
-      {"-5", -10, -5, -5},      {"'9000'", 500, 500, 500},
-      {"1.5", 1, 1, 1},         {"4294967296", 500, 4294967296, std::numeric_limits<int>::max()},
+      {"900", 900, 500, 900},   {"500", 500, 500, 500},
+      {"-5", -5, -10, -5},      {"'9000'", 500, 500, 500},
+      {"1.5", 1, 1, 1},         {"4294967296", 4294967296, 500, std::numeric_limits<int>::max()},
   };
   Settings(file).setInt("score", 0);
   for (const Case& raise : kCases) {
