@@ -10,13 +10,22 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 namespace testing_support {
 namespace {
 
+constexpr int kFailed = 1;
 constexpr int kNotAllowed = 77;  // The child's exit status when it may not mount.
+constexpr uid_t kNobody = 65534;
+
+[[noreturn]] void leave(int status) {
+  std::fflush(nullptr);
+  _exit(status);
+}
 
 bool writeFile(const char* path, const std::string& text) {
   const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
@@ -26,54 +35,108 @@ bool writeFile(const char* path, const std::string& text) {
   return written;
 }
 
-// Another user becomes the same user in a namespace of its own, where it may mount.
-bool enterOwnMounts() {
-  const uid_t user = getuid();
-  const gid_t group = getgid();
-  if (geteuid() == 0) {
-    if (unshare(CLONE_NEWNS) != 0) return false;
-  } else {
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    if (!writeFile("/proc/self/setgroups", "deny") ||
-        !writeFile("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1") ||
-        !writeFile("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1")) {
-      return false;
-    }
-  }
-  // Mounts made from here on stay in this namespace, even where the system shares them by default.
-  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+// The same user in a user namespace of its own, where it may mount.
+bool enterOwnUserNamespace() {
+  const uid_t user = geteuid();
+  const gid_t group = getegid();
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  return writeFile("/proc/self/setgroups", "deny") &&
+         writeFile("/proc/self/uid_map", std::to_string(user) + " " + std::to_string(user) + " 1") &&
+         writeFile("/proc/self/gid_map", std::to_string(group) + " " + std::to_string(group) + " 1");
 }
 
-[[noreturn]] void leave(int status) {
+// Says why not, for the parent to pass on.
+bool enterOwnMounts() {
+  if (unshare(CLONE_NEWNS) != 0 && !enterOwnUserNamespace()) {
+    std::fprintf(stderr, "no mounts of its own: %s\n", std::strerror(errno));
+    return false;
+  }
+  // Mounts made from here on stay in this namespace, even where the system shares them by default.
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    std::fprintf(stderr, "cannot keep mounts private: %s\n", std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+// The failures of the running test so far, which a child inherits.
+int failuresSoFar() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int failures = 0;
+  for (int part = 0; part < result.total_part_count(); ++part)
+    failures += result.GetTestPartResult(part).failed();
+  return failures;
+}
+
+// Only the child's own failures count.
+[[noreturn]] void runAndLeave(const std::function<void()>& body) {
+  const int inherited = failuresSoFar();
+  try {
+    body();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "the body threw: " << error.what();
+  } catch (...) {
+    ADD_FAILURE() << "the body threw";
+  }
+  leave(failuresSoFar() > inherited ? kFailed : 0);
+}
+
+// Gives the child's exit status, or fails when it ended otherwise.
+int waitFor(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      ADD_FAILURE() << "cannot wait for the child: " << std::strerror(errno);
+      return kFailed;
+    }
+  }
+  if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "the child ended by signal " << WTERMSIG(status);
+    return kFailed;
+  }
+  return WEXITSTATUS(status);
+}
+
+int statusOfChild(const std::function<void()>& body) {
   std::fflush(nullptr);
-  _exit(status);
+  const pid_t child = fork();
+  if (child < 0) {
+    ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+    return kFailed;
+  }
+  if (child == 0) runAndLeave(body);
+  return waitFor(child);
 }
 
 void mountOrFail(const char* source, const std::filesystem::path& target, const char* type,
                  unsigned long flags, const char* options) {
   if (mount(source, target.c_str(), type, flags, options) == 0) return;
-  if (errno == EPERM) leave(kNotAllowed);
+  if (errno == EPERM) {
+    std::fprintf(stderr, "may not mount over %s\n", target.c_str());
+    leave(kNotAllowed);
+  }
   ADD_FAILURE() << "cannot mount over " << target << ": " << std::strerror(errno);
+  leave(kFailed);
 }
 
 }  // namespace
 
+void inChild(const std::function<void()>& body) {
+  EXPECT_EQ(statusOfChild(body), 0) << "the body failed in the child; its failures are shown above";
+}
+
 void inOwnMounts(const std::function<void()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0) << std::strerror(errno);
-  if (child == 0) {
+  const int status = statusOfChild([&body] {
     if (!enterOwnMounts()) leave(kNotAllowed);
     body();
-    leave(testing::Test::HasFailure() ? 1 : 0);
+  });
+  if (status == kNotAllowed) {
+    constexpr const char* kReason =
+        "this test mounts file systems of its own: it needs root, or user namespaces (the reason is above)";
+    if (std::getenv("CI") != nullptr) FAIL() << kReason;
+    GTEST_SKIP() << kReason;
   }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-  if (WEXITSTATUS(status) == kNotAllowed) {
-    GTEST_SKIP() << "this test mounts file systems of its own: it needs root, or user namespaces";
-  }
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the body failed in the child; its failures are shown above";
+  EXPECT_EQ(status, 0) << "the body failed in the child; its failures are shown above";
 }
 
 void mountSmallDisk(const std::filesystem::path& folder, std::string_view size) {
@@ -84,13 +147,24 @@ void mountSmallDisk(const std::filesystem::path& folder, std::string_view size) 
 // A namespace that is not root's may not drop the flags of the mount below, so they are kept.
 void makeReadOnly(const std::filesystem::path& folder) {
   struct statvfs below {};
-  statvfs(folder.c_str(), &below);
+  if (statvfs(folder.c_str(), &below) != 0) {
+    ADD_FAILURE() << "cannot read the mount of " << folder << ": " << std::strerror(errno);
+    leave(kFailed);
+  }
   unsigned long kept = 0;
   if ((below.f_flag & ST_NOSUID) != 0) kept |= MS_NOSUID;
   if ((below.f_flag & ST_NODEV) != 0) kept |= MS_NODEV;
   if ((below.f_flag & ST_NOEXEC) != 0) kept |= MS_NOEXEC;
   mountOrFail(folder.c_str(), folder, nullptr, MS_BIND, nullptr);
   mountOrFail(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | kept, nullptr);
+}
+
+void becomeAnotherUser() {
+  if (geteuid() != 0) return;
+  if (setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+    ADD_FAILURE() << "cannot become nobody: " << std::strerror(errno);
+    leave(kFailed);
+  }
 }
 
 }  // namespace testing_support

@@ -14,18 +14,37 @@ class FolderLock {
  public:
   explicit FolderLock(const std::filesystem::path& folder)
       : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    while (descriptor_ >= 0 && flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) continue;
+    if (descriptor_ < 0) {
+      error_ = errno;
+      return;
+    }
+    while (flock(descriptor_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      release();
+      return;
+    }
   }
 
-  ~FolderLock() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
+  ~FolderLock() { release(); }
 
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  bool held() const { return descriptor_ >= 0; }
+  // Why the lock could not be taken, as errno says it.
+  int error() const { return error_; }
+
  private:
+  // Closing the last descriptor releases the lock whatever close answers, and a folder opened only to be
+  // read has nothing to flush.
+  void release() {
+    if (descriptor_ >= 0) static_cast<void>(close(descriptor_));
+    descriptor_ = -1;
+  }
+
   int descriptor_;
+  int error_ = 0;
 };
 
 }  // namespace platform

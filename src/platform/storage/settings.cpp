@@ -1,7 +1,9 @@
 #include "platform/storage/settings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/host/host.h"
@@ -13,39 +15,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSaveAttempts = 2;  // The second goes to the file that replaced a damaged one.
+// Damaged files kept beside the settings. Past these, another is left where it is.
+constexpr int kMostSetAside = 100;
 
 fs::path withSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
-fs::path unusedNameBeside(const fs::path& path) {
-  for (int number = 1;; ++number) {
+std::optional<fs::path> unusedNameBeside(const fs::path& path) {
+  for (int number = 1; number <= kMostSetAside; ++number) {
     fs::path candidate = withSuffix(path, ".damaged-" + std::to_string(number));
     if (!fs::exists(candidate)) return candidate;
   }
+  return std::nullopt;
 }
 
-// SQLite's companion files go first, so that a kill in between never leaves them to a new database.
-fs::path setAside(const fs::path& path) {
-  fs::path aside = unusedNameBeside(path);
+// SQLite's companion files go first, so that a kill in between never leaves them to a new database. A file
+// system that refuses throws, and what is not yet moved stays where it is.
+void setAside(const fs::path& path, const fs::path& aside) {
   for (const char* suffix : {"-journal", "-wal", "-shm", ""}) {
     if (fs::exists(withSuffix(path, suffix))) fs::rename(withSuffix(path, suffix), withSuffix(aside, suffix));
   }
-  return aside;
 }
 
-std::unique_ptr<SettingsFile> openOrStartAfresh(const fs::path& path) {
-  const fs::path folder = fs::absolute(path).parent_path();
-  fs::create_directories(folder);
-  // Of two copies that meet the same damaged file, the second must not set aside the first one's new file.
-  const FolderLock lock(folder);
-  try {
-    return std::make_unique<SettingsFile>(path);
-  } catch (const SettingsFile::Error& error) {
-    if (!error.damaged) throw;
-    const fs::path aside = setAside(path);
-    logWarning("The settings file is damaged (%s); it is kept as %s and a new one takes its place",
-               error.what(), aside.c_str());
-    return std::make_unique<SettingsFile>(path);
-  }
+[[noreturn]] void leaveDamaged(const SettingsFile::Error& error, const std::string& why) {
+  throw SettingsFile::Error("it is damaged (" + std::string(error.what()) + ") and left where it is, " + why,
+                            error.result, true);
 }
 
 }  // namespace
@@ -102,20 +95,51 @@ void Settings::write(std::string_view key, SettingValue value) {
   save();
 }
 
-// A failure here is final: a run that started without the stored values must not write over them later.
+// A failure here is final: a run that started without the stored values must not write over them later. A
+// file that is not damaged is left as it is, and read as far as it can be.
 void Settings::open() {
   file_.reset();
+  if (const auto unfit = SettingsFile::unfitLibrary()) return warnOnce(unfit->c_str());
   try {
-    file_ = openOrStartAfresh(path_);
-    if (file_->readOnly() && !std::exchange(warned_, true)) {
-      logWarning(
-          "The settings file %s cannot be written; what it holds is read, but progress will not be kept",
-          path_.c_str());
-    }
+    file_ = openOrStartAfresh();
   } catch (const fs::filesystem_error& error) {
     warnOnce(error.code().message().c_str());
   } catch (const SettingsFile::Error& error) {
     warnOnce(error.what());
+    if (!error.damaged) file_ = openToRead();
+  }
+  if (file_ && file_->readOnly()) warnOnce("it can only be read");
+}
+
+std::unique_ptr<SettingsFile> Settings::openOrStartAfresh() {
+  const fs::path folder = fs::absolute(path_).parent_path();
+  fs::create_directories(folder);
+  // Of two copies that meet the same damaged file, the second must not set aside the first one's new file.
+  const FolderLock lock(folder);
+  if (!lock.held() && !std::exchange(lockWarned_, true)) {
+    logWarning("Cannot lock %s (%s); a damaged settings file would be left where it is", folder.c_str(),
+               std::strerror(lock.error()));
+  }
+  try {
+    return std::make_unique<SettingsFile>(path_);
+  } catch (const SettingsFile::Error& error) {
+    if (!error.damaged) throw;
+    if (!lock.held()) leaveDamaged(error, "since its folder cannot be locked");
+    const std::optional<fs::path> aside = unusedNameBeside(path_);
+    if (!aside) leaveDamaged(error, "since " + std::to_string(kMostSetAside) + " are kept beside it already");
+    setAside(path_, *aside);
+    logWarning("The settings file is damaged (%s); it is kept as %s and a new one takes its place",
+               error.what(), aside->c_str());
+    return std::make_unique<SettingsFile>(path_);
+  }
+}
+
+// Its failure was told with the one that led here.
+std::unique_ptr<SettingsFile> Settings::openToRead() {
+  try {
+    return SettingsFile::toRead(path_);
+  } catch (const SettingsFile::Error&) {
+    return nullptr;
   }
 }
 
@@ -156,7 +180,9 @@ bool Settings::recover(const SettingsFile::Error& error) {
 
 void Settings::warnOnce(const char* reason) {
   if (std::exchange(warned_, true)) return;
-  logWarning("Cannot write the settings to %s (%s); playing on from memory", path_.c_str(), reason);
+  logWarning(
+      "The settings in %s cannot be saved (%s): progress will not be kept, and the game plays on from memory",
+      path_.c_str(), reason);
 }
 
 }  // namespace platform

@@ -13,8 +13,8 @@
 namespace platform {
 
 // Values that outlast the process. Once a setter has returned, its value survives a kill; a value of the
-// wrong type reads as the fallback. A damaged file is set aside, a read-only one is read, and while the file
-// cannot be written the values are kept in memory.
+// wrong type reads as the fallback. A damaged file is set aside; a file that cannot be written, for whatever
+// reason that is not damage, is left as it is and read, and the values set meanwhile are kept in memory.
 class Settings : public Service<Settings> {
  public:
   explicit Settings(std::filesystem::path file);
@@ -36,6 +36,8 @@ class Settings : public Service<Settings> {
   void write(std::string_view key, SettingValue value);
 
   void open();
+  std::unique_ptr<SettingsFile> openOrStartAfresh();
+  std::unique_ptr<SettingsFile> openToRead();
   void save();
   // Answers damage with a sound file, which is then owed all that this run knows. False for other errors.
   bool recover(const SettingsFile::Error& error);
@@ -48,6 +50,7 @@ class Settings : public Service<Settings> {
   std::set<std::string, std::less<>> unsaved_;
   std::set<std::string, std::less<>> raised_;  // Unsaved keys whose value is only a floor.
   bool warned_ = false;
+  bool lockWarned_ = false;
 };
 
 }  // namespace platform

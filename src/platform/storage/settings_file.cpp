@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <string>
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Another copy of the game holds the file for microseconds at a time.
 constexpr int kBusyWaitMilliseconds = 2000;
@@ -15,36 +18,33 @@ constexpr int kBusyWaitMilliseconds = 2000;
 constexpr int kLogPagesBetweenCheckpoints = 64;
 constexpr int kLargestLogBytes = kLogPagesBetweenCheckpoints * 4096;  // In SQLite's usual pages.
 
+// Only what every SQLite with a log beside the file can run, back to the oldest that the build accepts.
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)";
+constexpr const char* kSelectValue = "SELECT value FROM settings WHERE key = ?1";
 // Updating in place writes one page, and none when the value is the same.
-constexpr const char* kStoreValue =
-    "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+constexpr const char* kUpdateValue = "UPDATE settings SET value = ?2 WHERE key = ?1";
+constexpr const char* kAddValue = "INSERT OR IGNORE INTO settings(key, value) VALUES (?1, ?2)";
 // A value that is no integer reads as none, so any number beats it.
 constexpr const char* kRaiseValue =
-    "INSERT INTO settings(key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE "
-    "SET value = CASE WHEN typeof(value) = 'integer' AND value > ?2 THEN value ELSE ?2 END RETURNING value";
-constexpr const char* kDescribeTable =
-    "SELECT group_concat(lower(name || ':' || type) || ':' || pk) FROM pragma_table_info('settings')";
+    "UPDATE settings SET value = ?2 WHERE key = ?1 AND (typeof(value) <> 'integer' OR value < ?2)";
+// Takes the write lock at once, so that what a change reads cannot go stale before it writes.
+constexpr const char* kBegin = "BEGIN IMMEDIATE";
+constexpr const char* kDescribeTable = "PRAGMA table_info(settings)";
 constexpr const char* kTableDescription = "key:text:1,value::0";
 
-void check(int result) {
-  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  // Our statements are fixed, so a plain error can only come from what the file holds.
-  const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw SettingsFile::Error(sqlite3_errstr(result), damaged);
+int primary(int result) { return result & 0xFF; }
+
+std::string dotted(int version) {
+  return std::to_string(version / 1000000) + "." + std::to_string(version / 1000 % 1000) + "." +
+         std::to_string(version % 1000);
 }
 
-void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  check(sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
-                            SQLITE_UTF8));
-}
-
-void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) {
-    bindText(statement, index, *text);
-  } else {
-    check(sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value)));
-  }
+// Runs a statement to its end and leaves it ready for the next run with no lock held, giving SQLite's answer.
+int stepToEnd(sqlite3_stmt* statement) {
+  int result = sqlite3_step(statement);
+  while (result == SQLITE_ROW) result = sqlite3_step(statement);
+  const int reset = sqlite3_reset(statement);
+  return result == SQLITE_DONE ? reset : result;
 }
 
 SettingValue firstColumn(sqlite3_stmt* row) {
@@ -60,29 +60,28 @@ SettingValue firstColumn(sqlite3_stmt* row) {
   }
 }
 
-// Gives the statement's first value, and leaves it ready for the next run with no lock held.
-SettingValue run(sqlite3_stmt* statement) {
-  SettingValue value = sqlite3_step(statement) == SQLITE_ROW ? firstColumn(statement) : SettingValue();
-  check(sqlite3_reset(statement));
-  return value;
+std::string loweredColumn(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  std::string lowered;
+  for (const unsigned char* letter = text; letter != nullptr && *letter != 0; ++letter) {
+    lowered += static_cast<char>(std::tolower(*letter));
+  }
+  return lowered;
 }
 
-// Runs a statement to its end, keeping the integer in the first column of its first row, and gives SQLite's
-// result. The statement stays bound, so that it may run again.
-int runToEnd(sqlite3_stmt* statement, std::int64_t& first) {
-  int result = sqlite3_step(statement);
-  if (result == SQLITE_ROW) first = sqlite3_column_int64(statement, 0);
-  while (result == SQLITE_ROW) result = sqlite3_step(statement);
-  const int reset = sqlite3_reset(statement);
-  return result == SQLITE_DONE ? reset : result;
+// The file as the system finds it, links followed, so that the folder judged is the one that SQLite opens in.
+fs::path located(const fs::path& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(fs::absolute(path), error);
+  return error ? fs::absolute(path).lexically_normal() : resolved;
 }
 
 // SQLite ends a URI's path at "?" or "#" and decodes "%" escapes, so those three are escaped. The path is
-// made absolute with a single leading "/", since two would begin the name of a host.
-std::string uriOf(const std::filesystem::path& path) {
+// absolute, with a single leading "/", since two would begin the name of a host.
+std::string uriOf(const fs::path& path) {
   constexpr const char* kDigits = "0123456789ABCDEF";
   std::string uri = "file:";
-  for (const char character : std::filesystem::absolute(path).lexically_normal().string()) {
+  for (const char character : path.string()) {
     if (std::string_view("?#%").find(character) == std::string_view::npos) {
       uri += character;
     } else {
@@ -94,68 +93,85 @@ std::string uriOf(const std::filesystem::path& path) {
 }
 
 // SQLite keeps its log in files of its own beside the database, which a folder closed to writing refuses.
-bool refusesNewFilesBeside(const std::filesystem::path& file) {
-  return access(std::filesystem::absolute(file).parent_path().c_str(), W_OK) != 0;
-}
+bool refusesNewFilesBeside(const fs::path& file) { return access(file.parent_path().c_str(), W_OK) != 0; }
 
-// One damaged byte of the header makes a file read-only for good, and SQLite's own check passes it.
-bool hasKnownWriteVersion(sqlite3* database) {
-  constexpr int kVersionOffset = 18;
-  constexpr unsigned char kNewestVersion = 2;
-  sqlite3_file* file = nullptr;
-  check(sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &file));
-  unsigned char version = 0;
-  file->pMethods->xRead(file, &version, sizeof version, kVersionOffset);
-  return version <= kNewestVersion;
+// A file that cannot be told to have a log is taken to have one, and is then read through it.
+bool hasLog(const fs::path& file) {
+  std::error_code error;
+  return fs::exists(fs::path(file) += "-wal", error) || error;
 }
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
-  open(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+std::optional<std::string> SettingsFile::unfitLibrary() {
+  const int version = sqlite3_libversion_number();
+  if (version >= SCARECROW_OLDEST_SQLITE) return std::nullopt;
+  return "SQLite " + dotted(version) + " is older than " + dotted(SCARECROW_OLDEST_SQLITE) +
+         ", the oldest that can keep them";
+}
+
+SettingsFile::SettingsFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
+  const fs::path file = located(path);
+  open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // A file that cannot be written, or beside which no log can be made, is read as it stands. Without a log
   // beside it SQLite would first make one, which such a folder refuses, so it is told that nothing will
   // change the file while it is open.
-  if ((readOnly() || refusesNewFilesBeside(path)) &&
-      !std::filesystem::exists(std::filesystem::path(path) += "-wal")) {
-    open((uriOf(path) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  if ((readOnly() || refusesNewFilesBeside(file)) && !hasLog(file)) {
+    open((uriOf(file) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   verify();
+  setUp();
+}
 
-  // The log is written before a setter returns, which is all that a kill asks for; no flush is needed.
-  evaluate("PRAGMA synchronous = NORMAL");
-  // A file that refuses the switch, being read-only or in use, is still worth reading.
-  sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-  evaluate(("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesBetweenCheckpoints)).c_str());
-  evaluate(("PRAGMA journal_size_limit = " + std::to_string(kLargestLogBytes)).c_str());
-  evaluate(kCreateTable);
-  // Each run starts with an empty log and a file that has a page for every value, so that a checkpoint on a
-  // full disk need not make the file grow.
-  if (!readOnly()) foldLogBack();
-  select_ = prepare("SELECT value FROM settings WHERE key = ?");
-  store_ = prepare(kStoreValue);
-  raise_ = prepare(kRaiseValue);
+std::unique_ptr<SettingsFile> SettingsFile::toRead(const fs::path& path) {
+  return std::unique_ptr<SettingsFile>(new SettingsFile(path, ToRead{}));
+}
+
+SettingsFile::SettingsFile(const fs::path& path, ToRead)
+    : database_(nullptr, sqlite3_close), onlyRead_(true) {
+  const fs::path file = located(path);
+  try {
+    // Through its log, when SQLite can make the index that reading the log needs.
+    open(file.c_str(), SQLITE_OPEN_READONLY);
+    evaluate("SELECT count(*) FROM sqlite_master");
+  } catch (const Error&) {
+    // As the file stands: what only the log holds is missed, but the rest shows.
+    open((uriOf(file) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  select_ = prepare(kSelectValue);
 }
 
 bool SettingsFile::readOnly() const { return sqlite3_db_readonly(database_.get(), "main") == 1; }
 
 SettingValue SettingsFile::read(std::string_view key) {
   bindText(select_.get(), 1, key);
-  return run(select_.get());
+  return fetch(select_.get());
 }
 
 void SettingsFile::write(std::string_view key, const SettingValue& value) {
-  requireInPlace();
-  bindText(store_.get(), 1, key);
-  bindValue(store_.get(), 2, value);
-  change(store_.get(), 0);
+  change([&] {
+    bindText(update_.get(), 1, key);
+    bindValue(update_.get(), 2, value);
+    runToEnd(update_.get());
+    if (sqlite3_changes(database_.get()) != 0) return;
+    bindText(add_.get(), 1, key);
+    bindValue(add_.get(), 2, value);
+    runToEnd(add_.get());
+  });
 }
 
 std::int64_t SettingsFile::raise(std::string_view key, std::int64_t floor) {
-  requireInPlace();
-  bindText(raise_.get(), 1, key);
-  check(sqlite3_bind_int64(raise_.get(), 2, floor));
-  return change(raise_.get(), floor);
+  SettingValue kept;
+  change([&] {
+    for (sqlite3_stmt* statement : {add_.get(), raise_.get()}) {
+      bindText(statement, 1, key);
+      check(sqlite3_bind_int64(statement, 2, floor));
+      runToEnd(statement);
+    }
+    kept = read(key);
+  });
+  const auto* number = std::get_if<std::int64_t>(&kept);
+  return number != nullptr ? *number : floor;
 }
 
 void SettingsFile::open(const char* name, int flags) {
@@ -163,49 +179,175 @@ void SettingsFile::open(const char* name, int flags) {
   const int result = sqlite3_open_v2(name, &database, flags, nullptr);
   database_.reset(database);
   check(result);
-  sqlite3_busy_timeout(database, kBusyWaitMilliseconds);
+  check(sqlite3_busy_timeout(database, kBusyWaitMilliseconds));
+}
+
+void SettingsFile::setUp() {
+  // The log is written before a setter returns, which is all that a kill asks for; no flush is needed.
+  evaluate("PRAGMA synchronous = NORMAL");
+  // A file that refuses the switch, being read-only or in use, is still worth reading: what it answers is
+  // judged by the statements that follow, and only a statement that cannot be prepared stops here.
+  static_cast<void>(stepToEnd(prepare("PRAGMA journal_mode = WAL").get()));
+  evaluate(("PRAGMA wal_autocheckpoint = " + std::to_string(kLogPagesBetweenCheckpoints)).c_str());
+  evaluate(("PRAGMA journal_size_limit = " + std::to_string(kLargestLogBytes)).c_str());
+  evaluate(kCreateTable);
+  select_ = prepare(kSelectValue);
+  if (readOnly()) return;
+  // Each run starts with an empty log and a file that has a page for every value, so that a checkpoint on a
+  // full disk need not make the file grow.
+  foldLogBack();
+  update_ = prepare(kUpdateValue);
+  add_ = prepare(kAddValue);
+  raise_ = prepare(kRaiseValue);
+  begin_ = prepare(kBegin);
+  commit_ = prepare("COMMIT");
+  rollback_ = prepare("ROLLBACK");
 }
 
 void SettingsFile::foldLogBack() {
-  sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  const int result =
+      sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // Another copy reading the log keeps it for now, and folds it back itself in time.
+  if (result != SQLITE_BUSY) check(result);
+}
+
+// A file that stays locked costs one wait, not one for every key press.
+void SettingsFile::change(const std::function<void()>& steps) {
+  requireWritable();
+  requireInPlace();
+  try {
+    changeWithRoom(steps);
+  } catch (const Error& error) {
+    if (primary(error.result) == SQLITE_BUSY) check(sqlite3_busy_timeout(database_.get(), 0));
+    throw;
+  }
+  check(sqlite3_busy_timeout(database_.get(), kBusyWaitMilliseconds));
 }
 
 // A disk may be full of the log alone: folded back into the file and cut to nothing, it leaves room for
 // another try.
-std::int64_t SettingsFile::change(sqlite3_stmt* statement, std::int64_t first) {
-  int result = runToEnd(statement, first);
-  if (result == SQLITE_FULL) {
+void SettingsFile::changeWithRoom(const std::function<void()>& steps) {
+  try {
+    changeOnce(steps);
+  } catch (const Error& error) {
+    if (primary(error.result) != SQLITE_FULL) throw;
     foldLogBack();
-    result = runToEnd(statement, first);
+    changeOnce(steps);
   }
-  // A file that stays locked costs one wait, not one for every key press.
-  sqlite3_busy_timeout(database_.get(), result == SQLITE_BUSY ? 0 : kBusyWaitMilliseconds);
-  check(result);
-  return first;
 }
 
-void SettingsFile::verify() {
-  if (evaluate("PRAGMA integrity_check(1)") != SettingValue("ok")) check(SQLITE_CORRUPT);
-  if (!hasKnownWriteVersion(database_.get())) check(SQLITE_CORRUPT);
-  const SettingValue table = evaluate(kDescribeTable);
-  if (table != SettingValue() && table != SettingValue(kTableDescription)) {
-    throw Error("its table has the wrong shape", true);
+void SettingsFile::changeOnce(const std::function<void()>& steps) {
+  runToEnd(begin_.get());
+  try {
+    steps();
+    runToEnd(commit_.get());
+  } catch (const Error&) {
+    // SQLite may have ended the transaction itself. Otherwise undoing it drops what is only in this
+    // connection's hands; were that to fail as well, the first error is still the one worth telling.
+    if (sqlite3_get_autocommit(database_.get()) == 0) static_cast<void>(stepToEnd(rollback_.get()));
+    throw;
   }
+}
+
+// Damage is what SQLite's own check finds, an answer of SQLITE_CORRUPT or SQLITE_NOTADB to any statement,
+// and what SQLite lets pass but no game could have written.
+void SettingsFile::verify() {
+  if (evaluate("PRAGMA integrity_check(1)") != SettingValue("ok")) {
+    throw Error("it fails SQLite's integrity check", SQLITE_CORRUPT, true);
+  }
+  if (!hasKnownWriteVersion()) throw Error("its header names an unknown version", SQLITE_CORRUPT, true);
+  const std::string table = tableDescription();
+  if (!table.empty() && table != kTableDescription) {
+    throw Error("its table has the wrong shape", SQLITE_CORRUPT, true);
+  }
+}
+
+// One damaged byte of the header makes a file read-only for good, and SQLite's own check passes it.
+bool SettingsFile::hasKnownWriteVersion() {
+  constexpr int kVersionOffset = 18;
+  constexpr unsigned char kNewestVersion = 2;
+  sqlite3_file* file = nullptr;
+  check(sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+  // A file that SQLite has not opened has no header to judge.
+  if (file == nullptr || file->pMethods == nullptr) return true;
+  unsigned char version = 0;
+  const int result = file->pMethods->xRead(file, &version, sizeof version, kVersionOffset);
+  // A new file is shorter than a header, and what it lacks reads as zero.
+  if (result != SQLITE_IOERR_SHORT_READ) check(result);
+  return version <= kNewestVersion;
+}
+
+// Name, type and key of each column, as "name:type:key", in order.
+std::string SettingsFile::tableDescription() {
+  const Statement columns = prepare(kDescribeTable);
+  std::string description;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
+    if (!description.empty()) description += ',';
+    description += loweredColumn(columns.get(), 1) + ':' + loweredColumn(columns.get(), 2) + ':' +
+                   std::to_string(sqlite3_column_int64(columns.get(), 5));
+  }
+  check(result);
+  return description;
 }
 
 // Another copy of the game may have found damage first, and set the file aside under our feet.
 void SettingsFile::requireInPlace() {
   int moved = 0;
-  sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-  if (moved != 0) throw Error("the file was moved", true);
+  const int result = sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+  // A file system that cannot tell says so, and the file is then taken to be where it was.
+  if (result != SQLITE_NOTFOUND) check(result);
+  if (moved != 0) throw Error("the file was moved", SQLITE_CANTOPEN, true);
+}
+
+void SettingsFile::requireWritable() const {
+  if (readOnly()) throw Error("the file can only be read", SQLITE_READONLY, false);
 }
 
 SettingsFile::Statement SettingsFile::prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
-  check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
-  return {statement, sqlite3_finalize};
+  const int result = sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr);
+  Statement prepared(statement, sqlite3_finalize);
+  check(result);
+  return prepared;
 }
 
-SettingValue SettingsFile::evaluate(const char* sql) { return run(prepare(sql).get()); }
+SettingValue SettingsFile::evaluate(const char* sql) { return fetch(prepare(sql).get()); }
+
+// Gives the statement's first value, and leaves it ready for the next run with no lock held.
+SettingValue SettingsFile::fetch(sqlite3_stmt* statement) {
+  const int result = sqlite3_step(statement);
+  SettingValue value = result == SQLITE_ROW ? firstColumn(statement) : SettingValue();
+  const int reset = sqlite3_reset(statement);
+  check(result == SQLITE_ROW || result == SQLITE_DONE ? reset : result);
+  return value;
+}
+
+void SettingsFile::runToEnd(sqlite3_stmt* statement) { check(stepToEnd(statement)); }
+
+void SettingsFile::bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  check(sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
+                            SQLITE_UTF8));
+}
+
+void SettingsFile::bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    bindText(statement, index, *text);
+  } else {
+    check(sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value)));
+  }
+}
+
+void SettingsFile::check(int result) const {
+  if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) fail(result);
+}
+
+// SQLite's own message says more than its name for the result, when it is about this result.
+void SettingsFile::fail(int result) const {
+  sqlite3* database = database_.get();
+  const bool told = database != nullptr && primary(sqlite3_errcode(database)) == primary(result);
+  const bool damage = primary(result) == SQLITE_CORRUPT || primary(result) == SQLITE_NOTADB;
+  throw Error(told ? sqlite3_errmsg(database) : sqlite3_errstr(result), result, damage && !onlyRead_);
+}
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,15 +22,24 @@ using SettingValue = std::variant<std::monostate, std::int64_t, std::string>;
 class SettingsFile {
  public:
   struct Error : std::runtime_error {
-    Error(const char* reason, bool isDamage) : std::runtime_error(reason), damaged(isDamage) {}
+    Error(const std::string& reason, int answer, bool isDamage)
+        : std::runtime_error(reason), result(answer), damaged(isDamage) {}
 
-    // False when the file is merely busy or cannot be written.
+    int result;  // SQLite's, or SQLITE_CORRUPT for damage that only the checks here find.
+    // Only for what the file holds: never for a statement this SQLite cannot run, a lock, a full disk, a
+    // refused permission or a failing device, none of which is the file's fault.
     bool damaged;
   };
+
+  // Why the SQLite that the process runs on cannot keep the saves, when it cannot.
+  static std::optional<std::string> unfitLibrary();
 
   // Checks the whole file, and creates it when it is absent. A file that cannot be written is opened to be
   // read.
   explicit SettingsFile(const std::filesystem::path& path);
+  // Opens the file only to be read, and checks nothing, for a file that could not be opened otherwise. Its
+  // errors are never damage.
+  static std::unique_ptr<SettingsFile> toRead(const std::filesystem::path& path);
 
   // True when the file could only be opened to be read; every write then fails.
   bool readOnly() const;
@@ -41,20 +52,41 @@ class SettingsFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  struct ToRead {};
+  SettingsFile(const std::filesystem::path& path, ToRead);
+
   void open(const char* name, int flags);
-  // Runs a statement that writes, and gives the integer of its first row, or `first` when it gives none.
-  std::int64_t change(sqlite3_stmt* statement, std::int64_t first);
+  void openToRead(const std::filesystem::path& path);
+  void setUp();
+  // Runs the steps in one transaction, tried once more when the disk is full.
+  void change(const std::function<void()>& steps);
+  void changeWithRoom(const std::function<void()>& steps);
+  void changeOnce(const std::function<void()>& steps);
   // Copies the log into the file and cuts it to nothing, where no other copy of the game is reading it.
   void foldLogBack();
   void verify();
+  bool hasKnownWriteVersion();
+  std::string tableDescription();
   void requireInPlace();
+  void requireWritable() const;
   Statement prepare(const char* sql);
   SettingValue evaluate(const char* sql);
+  SettingValue fetch(sqlite3_stmt* statement);
+  void runToEnd(sqlite3_stmt* statement);
+  void bindText(sqlite3_stmt* statement, int index, std::string_view text);
+  void bindValue(sqlite3_stmt* statement, int index, const SettingValue& value);
+  void check(int result) const;
+  [[noreturn]] void fail(int result) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+  bool onlyRead_ = false;  // Opened by toRead: nothing that it answers is damage.
   Statement select_{nullptr, nullptr};
-  Statement store_{nullptr, nullptr};
+  Statement update_{nullptr, nullptr};
+  Statement add_{nullptr, nullptr};
   Statement raise_{nullptr, nullptr};
+  Statement begin_{nullptr, nullptr};
+  Statement commit_{nullptr, nullptr};
+  Statement rollback_{nullptr, nullptr};
 };
 
 }  // namespace platform

@@ -1,22 +1,29 @@
 #include "platform/storage/settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 
 #include "support/logging_host.h"
 #include "support/own_mounts.h"
+#include "support/sqlite_faults.h"
 #include "support/temp_folder.h"
 
 namespace platform {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -95,12 +102,34 @@ class CountingSyncs {
   int syncs_ = 0;
 };
 
+// Writes until the disk has not a byte left.
+void fillDisk(const std::filesystem::path& filler) {
+  const int descriptor = open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(descriptor, 0) << std::strerror(errno);
+  const std::string block(4096, 'x');
+  for (const size_t size : {block.size(), size_t{1}}) {
+    while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) continue;
+  }
+  EXPECT_EQ(errno, ENOSPC);
+  close(descriptor);
+}
+
 struct StoredSettings : testing::Test {
   static constexpr const char* kName = "data/settings.db";
 
   testing_support::LoggingHost device;
   testing_support::TempFolder folder;
   const std::filesystem::path file = folder.path() / kName;
+
+  // Every file of the folder whose name holds the text.
+  std::vector<std::string> filesNamed(std::string_view text) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+      const std::string name = entry.path().filename();
+      if (name.find(text) != std::string::npos) names.push_back(name);
+    }
+    return names;
+  }
 };
 
 TEST_F(StoredSettings, OutliveTheRun) {
@@ -241,6 +270,52 @@ TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
   EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("from memory")));
 }
 
+// An SQLite that lacks what a statement asks, is older than the saves need, or whose disk fails, leaves a
+// whole file as it is: what can be read shows, what the run sets stays in memory, and the player is told
+// once, in SQLite's own words. What the saves do not need is not missed.
+TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
+  struct Case {
+    const char* faults;
+    int shown;         // The best score read at start, or -1 for none.
+    const char* told;  // What the warning says, or null for none.
+  };
+  const Case kCases[] = {
+      {"refuse=RETURNING", 4321, nullptr},
+      {"refuse=ON CONFLICT", 4321, nullptr},
+      {"refuse=pragma_table_info", 4321, nullptr},
+      {"refuse=integrity_check", 4321, R"(near "integrity_check": syntax error)"},
+      {"refuse=table_info", 4321, R"(near "table_info": syntax error)"},
+      {"refuse=journal_mode", 4321, R"(near "journal_mode": syntax error)"},
+      {"refuse=UPDATE", 4321, "incomplete input"},
+      {"refuse=INSERT", 4321, "incomplete input"},
+      {"refuse=SELECT value", -1, "no such column: value"},
+      {"version=3008007", -1, "SQLite 3.8.7 is older than"},
+      {"write=13", 4321, "database or disk is full"},
+      {"read=266", -1, "disk I/O error"},
+  };
+  for (const Case& sqlite : kCases) {
+    SCOPED_TRACE(sqlite.faults);
+    std::filesystem::remove_all(file.parent_path());
+    Settings(file).setInt("highScore", 4321);
+    device.warnings.clear();
+    {
+      const testing_support::SqliteFaults faults(sqlite.faults);
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore", -1), sqlite.shown);
+      settings.raiseInt("highScore", 5000);
+      EXPECT_EQ(settings.getInt("highScore"), 5000);
+      if (sqlite.told != nullptr) {
+        EXPECT_THAT(device.warnings,
+                    ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr("progress will not be kept"))));
+      } else {
+        EXPECT_THAT(device.warnings, IsEmpty());
+      }
+    }
+    EXPECT_EQ(Settings(file).getInt("highScore"), sqlite.told != nullptr ? 4321 : 5000);
+    EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+  }
+}
+
 // What a long session writes: the score at every letter, and the word lists of the categories as they change.
 struct Session {
   int score = 0;
@@ -284,6 +359,18 @@ TEST_F(StoredSettings, AreAllKeptOnANearlyFullDisk) {
   }
 }
 
+// The same where nothing can be mounted: every file may hold only a few pages, so the log fills again and
+// again, and is folded back each time.
+TEST_F(StoredSettings, AreAllKeptWhereTheLogHasRoomForAFewPages) {
+  Session session;
+  {
+    const testing_support::SqliteFaults faults("room=32768");
+    session.play(file);
+  }
+  session.expectKeptIn(file);
+  EXPECT_THAT(device.warnings, IsEmpty());
+}
+
 // What a read-only folder holds is read, whether the last copy of the game closed it or was killed and left
 // its log, and whatever its name. The player is told once that progress will not be kept.
 TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
@@ -317,54 +404,188 @@ TEST_F(StoredSettings, AreReadFromAReadOnlyFolder) {
   }
 }
 
-// A folder closed to writing around a file that is open to it: SQLite could open the file for writing, but
-// could make no log beside it. Root, whom permissions do not bind, plays another user, in a child process.
-TEST_F(StoredSettings, AreReadFromAClosedFolderAroundAWritableFile) {
+// The same where nothing can be mounted, through permissions: a folder closed to writing around a file that
+// is open to it, where SQLite could open the file for writing but could make no log beside it, and a file
+// closed to writing in a folder that is open. The path passes a link, which the system follows before "..".
+// Root, whom permissions do not bind, plays another user, in a child process.
+TEST_F(StoredSettings, AreReadWherePermissionsRefuseWriting) {
   namespace fs = std::filesystem;
-  constexpr uid_t kNobody = 65534;
-  Settings(file).setInt("highScore", 1400);
-  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  fs::permissions(file, fs::perms::all);
-  fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
-                                          fs::perms::others_read | fs::perms::others_exec);
-  const auto readAsAnotherUser = [&] {
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
-    Settings settings(file);
-    const int best = settings.getInt("highScore");
-    settings.setInt("highScore", 1500);
-    for (const std::string& warning : device.warnings) std::fprintf(stderr, "warned: %s\n", warning.c_str());
-    std::fprintf(stderr, "read %d\n", best);
-    const bool told = device.warnings.size() == 1 &&
-                      device.warnings[0].find("progress will not be kept") != std::string::npos;
-    std::_Exit(best == 1400 && told && settings.getInt("highScore") == 1500 ? 0 : 1);
+  using fs::perms;
+  const fs::path real = folder.path() / "elsewhere" / "saves #1?%20";
+  const fs::path saved = folder.path() / "link" / ".." / "saves #1?%20" / "settings.db";
+  fs::create_directories(folder.path() / "elsewhere" / "inner");
+  fs::create_directory_symlink(folder.path() / "elsewhere" / "inner", folder.path() / "link");
+  fs::permissions(folder.path(), perms::owner_all | perms::group_exec | perms::others_exec);
+  const auto storeAndDie = [&saved] {
+    Settings settings(saved);
+    settings.setInt("highScore", 1400);
+    std::raise(SIGKILL);
   };
-  EXPECT_EXIT(readAsAnotherUser(), testing::ExitedWithCode(0), "");
-  fs::permissions(file.parent_path(), fs::perms::owner_all);
-  EXPECT_EQ(Settings(file).getInt("highScore"), 1400);
+  for (const bool closedFolder : {true, false}) {
+    for (const bool killed : {false, true}) {
+      SCOPED_TRACE((closedFolder ? "closed folder, "s : "read-only file, "s) +
+                   (killed ? "killed" : "closed"));
+      fs::remove_all(real);
+      if (killed) {
+        EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+      } else {
+        Settings(saved).setInt("highScore", 1400);
+      }
+      ASSERT_EQ(fs::exists(real / "settings.db-wal"), killed);
+      // A closed folder closes its log too; a read-only file is the player's own choice, in a folder that
+      // holds the player's log.
+      if (closedFolder) {
+        fs::permissions(real / "settings.db", perms::all);
+        fs::permissions(real, perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                                  perms::others_read | perms::others_exec);
+      } else {
+        for (const auto& entry : fs::directory_iterator(real)) fs::permissions(entry, perms::all);
+        fs::permissions(real, perms::all);
+        fs::permissions(real / "settings.db", perms::owner_read | perms::group_read | perms::others_read);
+      }
+
+      testing_support::inChild([&] {
+        testing_support::becomeAnotherUser();
+        Settings settings(saved);
+        EXPECT_EQ(settings.getInt("highScore"), 1400);
+        settings.setInt("highScore", 1500);
+        EXPECT_EQ(settings.getInt("highScore"), 1500);
+        EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
+      });
+      fs::permissions(real, perms::owner_all);
+      fs::permissions(real / "settings.db", perms::owner_read | perms::owner_write);
+      EXPECT_EQ(Settings(saved).getInt("highScore"), 1400);
+    }
+  }
 }
 
-// A raise keeps the higher of the two, and a value that is no integer counts as none.
+// A disk filled to the last byte after the game last closed the file leaves no room for the index that
+// reading the log needs. The file is read as it stands, all of it, and left as it is. On a small disk of its
+// own, and where none can be mounted, in a process that may make no file larger than the settings are.
+TEST_F(StoredSettings, AreReadFromADiskFilledAfterTheyWereSaved) {
+  const auto expectReadAndKeptInMemory = [this] {
+    Settings settings(file);
+    EXPECT_EQ(settings.getInt("highScore"), 4321);
+    settings.setInt("highScore", 5000);
+    EXPECT_EQ(settings.getInt("highScore"), 5000);
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
+  };
+  testing_support::inOwnMounts([&] {
+    testing_support::mountSmallDisk(file.parent_path(), "256k");
+    Settings(file).setInt("highScore", 4321);
+    fillDisk(file.parent_path() / "filler");
+    expectReadAndKeptInMemory();
+    std::filesystem::remove(file.parent_path() / "filler");
+    EXPECT_EQ(Settings(file).getInt("highScore"), 4321);
+    EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+  });
+
+  Settings(file).setInt("highScore", 4321);
+  const std::string saved = folder.read(kName);
+  testing_support::inChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(file));
+    const rlimit limit{size, size};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0) << std::strerror(errno);
+    expectReadAndKeptInMemory();
+  });
+  EXPECT_TRUE(folder.read(kName) == saved);
+  EXPECT_EQ(Settings(file).getInt("highScore"), 4321);
+  EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+}
+
+// Setting a damaged file aside needs the folder's lock, or a copy of the game that met the damage second
+// could set aside the first one's new file, and a free name among a bounded few. Without either the file is
+// left where it is, the run plays on from memory, and the player is told.
+TEST_F(StoredSettings, ADamagedFileIsLeftWhereItIsWhenItCannotBeSetAsideSafely) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  const std::string damaged = "not a database at all";
+  const auto expectLeftWhereItIs = [&](const char* because) {
+    Settings settings(file);
+    EXPECT_EQ(settings.getInt("highScore", -1), -1);
+    settings.setInt("highScore", 5000);
+    EXPECT_EQ(settings.getInt("highScore"), 5000);
+    EXPECT_THAT(device.warnings, Contains(AllOf(HasSubstr("left where it is"), HasSubstr(because))));
+  };
+  folder.write(kName, damaged);
+
+  // A folder that may not be read cannot be locked, though files can be made in it.
+  fs::permissions(folder.path(), perms::owner_all | perms::group_exec | perms::others_exec);
+  fs::permissions(file, perms::all);
+  fs::permissions(file.parent_path(), perms::owner_write | perms::owner_exec | perms::group_write |
+                                          perms::group_exec | perms::others_write | perms::others_exec);
+  testing_support::inChild([&] {
+    testing_support::becomeAnotherUser();
+    expectLeftWhereItIs("cannot be locked");
+    EXPECT_THAT(device.warnings, Contains(HasSubstr("Cannot lock")));
+    EXPECT_EQ(device.warnings.size(), 2u);
+  });
+  fs::permissions(file.parent_path(), perms::owner_all);
+  EXPECT_TRUE(folder.read(kName) == damaged);
+  EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+
+  constexpr int kMostKeptAside = 100;
+  for (int number = 1; number <= kMostKeptAside; ++number) {
+    folder.write(kName + ".damaged-"s + std::to_string(number), "");
+  }
+  expectLeftWhereItIs("100 are kept beside it");
+  EXPECT_TRUE(folder.read(kName) == damaged);
+  EXPECT_EQ(filesNamed("damaged").size(), size_t{kMostKeptAside});
+}
+
+// A file that an earlier version of the game wrote, a statement to a value, opens with every value and
+// takes new ones beside them.
+TEST_F(StoredSettings, WrittenByAnEarlierVersionOpenWithEveryValue) {
+  std::filesystem::create_directories(file.parent_path());
+  {
+    Database earlier(file);
+    earlier.run("PRAGMA journal_mode = WAL");
+    earlier.run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+    for (const char* row : {"('highScore', 4321)", "('languageCode', 'fr')", "('muted', 1)"}) {
+      earlier.run(("INSERT INTO settings(key, value) VALUES "s + row +
+                   " ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+                      .c_str());
+    }
+  }
+  {
+    Settings settings(file);
+    EXPECT_EQ(settings.getInt("highScore"), 4321);
+    EXPECT_EQ(settings.getString("languageCode"), "fr");
+    EXPECT_TRUE(settings.getBool("muted"));
+    settings.raiseInt("highScore", 4000);
+    settings.setInt("score", 7);
+  }
+  EXPECT_THAT(Database(file).run("SELECT key || '=' || quote(value) FROM settings ORDER BY key"),
+              ElementsAre("highScore=4321", "languageCode='fr'", "muted=1", "score=7"));
+  EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+// A raise keeps the higher of the two, gives it back, and counts a value that is no integer as none.
 TEST_F(StoredSettings, AreRaisedToTheHigherOfTheStoredAndTheOffered) {
   struct Case {
     const char* stored;  // As SQL, or null for none.
+    std::int64_t given;  // By the file's raise.
     int offered;
     int kept;
   };
   constexpr Case kCases[] = {
-      {nullptr, 500, 500},
-      {"300", 500, 500},
-      {"900", 500, 900},
-      {"500", 500, 500},
-      {"-5", -10, -5},
-      {"'9000'", 500, 500},
-      {"4294967296", 500, std::numeric_limits<int>::max()},
+      {nullptr, 500, 500, 500}, {"300", 500, 500, 500},
+      {"900", 900, 500, 900},   {"500", 500, 500, 500},
+      {"-5", -5, -10, -5},      {"'9000'", 500, 500, 500},
+      {"1.5", 1, 1, 1},         {"4294967296", 4294967296, 500, std::numeric_limits<int>::max()},
   };
   Settings(file).setInt("score", 0);
   for (const Case& raise : kCases) {
     SCOPED_TRACE(raise.stored ? raise.stored : "none");
-    Database(file).run("DELETE FROM settings");
-    if (raise.stored)
-      Database(file).run(("INSERT INTO settings VALUES ('best', "s + raise.stored + ")").c_str());
+    const auto store = [&] {
+      Database(file).run("DELETE FROM settings");
+      if (raise.stored)
+        Database(file).run(("INSERT INTO settings VALUES ('best', "s + raise.stored + ")").c_str());
+    };
+    store();
+    EXPECT_EQ(SettingsFile(file).raise("best", raise.offered), raise.given);
+    store();
     Settings settings(file);
     settings.raiseInt("best", raise.offered);
     EXPECT_EQ(settings.getInt("best"), raise.kept);

@@ -1,0 +1,181 @@
+// Defines some of SQLite's own functions, which then stand in front of the library's for the whole process:
+// built into a test program, whose symbols come first, or preloaded into the game. Each passes the call on
+// unless a fault is armed.
+
+#include "support/sqlite_faults.h"
+
+#include <dlfcn.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Faults {
+  std::vector<std::string> refused;
+  int version = 0;  // None: the library's own.
+  int write = SQLITE_OK;
+  int read = SQLITE_OK;
+  sqlite3_int64 room = 0;  // None: no bound.
+
+  bool touchFiles() const { return write != SQLITE_OK || read != SQLITE_OK || room != 0; }
+};
+
+struct Entry {
+  std::string_view name;
+  std::function<void(Faults&, const std::string&)> arm;
+};
+
+const Entry kEntries[] = {
+    {"refuse", [](Faults& faults, const std::string& text) { faults.refused.push_back(text); }},
+    {"version", [](Faults& faults, const std::string& number) { faults.version = std::stoi(number); }},
+    {"write", [](Faults& faults, const std::string& code) { faults.write = std::stoi(code); }},
+    {"read", [](Faults& faults, const std::string& code) { faults.read = std::stoi(code); }},
+    {"room", [](Faults& faults, const std::string& bytes) { faults.room = std::stoll(bytes); }},
+};
+
+Faults parse(std::string_view text) {
+  Faults faults;
+  while (!text.empty()) {
+    const std::string_view entry = text.substr(0, text.find(';'));
+    text.remove_prefix(std::min(entry.size() + 1, text.size()));
+    const size_t equals = entry.find('=');
+    const auto known = std::ranges::find(kEntries, entry.substr(0, equals), &Entry::name);
+    if (equals == std::string_view::npos || known == std::end(kEntries)) {
+      std::fprintf(stderr, "SQLite faults: no such fault as \"%.*s\"\n", static_cast<int>(entry.size()),
+                   entry.data());
+      std::abort();
+    }
+    known->arm(faults, std::string(entry.substr(equals + 1)));
+  }
+  return faults;
+}
+
+Faults& armed() {
+  static Faults faults = [] {
+    const char* named = std::getenv("SCARECROW_SQLITE_FAULTS");
+    return parse(named != nullptr ? named : "");
+  }();
+  return faults;
+}
+
+template <typename Function>
+Function* library(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+bool holds(std::string_view sql, std::string_view text) {
+  const auto same = [](char a, char b) { return std::toupper(a) == std::toupper(b); };
+  return !std::ranges::search(sql, text, same).empty();
+}
+
+// A file system whose reads or writes fail as armed, or whose files can grow only so far, over the one that
+// was the default when it was first used.
+class FailingFiles {
+ public:
+  static const char* name() {
+    static auto* const files = new FailingFiles;  // SQLite keeps it registered to the end.
+    return files->vfs_.zName;
+  }
+
+ private:
+  FailingFiles() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+    vfs_.zName = "failing-files";
+    vfs_.xOpen = open;
+    sqlite3_vfs_register(&vfs_, 0);
+    installed_ = this;
+  }
+
+  // The file stays the base's own; only its table of methods is swapped for one whose reads and writes fail.
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    FailingFiles& self = *installed_;
+    const int result = self.base_->xOpen(self.base_, name, file, flags, outFlags);
+    if (result != SQLITE_OK || file->pMethods == nullptr) return result;
+    auto [entry, added] = self.methods_.try_emplace(file->pMethods, *file->pMethods);
+    if (added) {
+      entry->second.xRead = read;
+      entry->second.xWrite = write;
+      self.bases_[&entry->second] = file->pMethods;
+    }
+    file->pMethods = &entry->second;
+    return result;
+  }
+
+  static int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+    if (armed().read != SQLITE_OK) return armed().read;
+    return installed_->bases_.at(file->pMethods)->xRead(file, data, amount, offset);
+  }
+
+  static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (armed().write != SQLITE_OK) return armed().write;
+    if (armed().room != 0 && offset + amount > armed().room) return SQLITE_FULL;
+    return installed_->bases_.at(file->pMethods)->xWrite(file, data, amount, offset);
+  }
+
+  static inline FailingFiles* installed_ = nullptr;
+
+  sqlite3_vfs* base_;
+  sqlite3_vfs vfs_;
+  std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods_;
+  std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> bases_;
+};
+
+}  // namespace
+
+extern "C" {
+
+int sqlite3_prepare_v2(sqlite3* database, const char* sql, int bytes, sqlite3_stmt** statement,
+                       const char** tail) {
+  static auto* const prepare = library<decltype(sqlite3_prepare_v2)>("sqlite3_prepare_v2");
+  const std::string_view text = bytes < 0 ? std::string_view(sql) : std::string_view(sql, bytes);
+  for (const std::string& refused : armed().refused) {
+    if (!holds(text, refused)) continue;
+    // The refused text alone is no statement, and SQLite says so in its own words; ")" for one that is.
+    for (const char* wrong : {refused.c_str(), ")"}) {
+      const int result = prepare(database, wrong, -1, statement, nullptr);
+      if (result != SQLITE_OK) return result;
+      sqlite3_finalize(*statement);
+      *statement = nullptr;
+    }
+  }
+  return prepare(database, sql, bytes, statement, tail);
+}
+
+int sqlite3_libversion_number() {
+  static auto* const version = library<decltype(sqlite3_libversion_number)>("sqlite3_libversion_number");
+  return armed().version != 0 ? armed().version : version();
+}
+
+int sqlite3_open_v2(const char* name, sqlite3** database, int flags, const char* vfs) {
+  static auto* const open = library<decltype(sqlite3_open_v2)>("sqlite3_open_v2");
+  if (armed().touchFiles() && vfs == nullptr) vfs = FailingFiles::name();
+  return open(name, database, flags, vfs);
+}
+
+}  // extern "C"
+
+namespace testing_support {
+namespace {
+
+Faults& saved() {
+  static Faults faults;
+  return faults;
+}
+
+}  // namespace
+
+SqliteFaults::SqliteFaults(const std::string& faults) {
+  saved() = armed();
+  armed() = parse(faults);
+}
+
+SqliteFaults::~SqliteFaults() { armed() = saved(); }
+
+}  // namespace testing_support

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+// Makes the SQLite that the game calls answer as an older or a failing one would, while it lives. The faults
+// are written as in SCARECROW_SQLITE_FAULTS, entries separated by ";":
+//   refuse=TEXT   no statement that holds TEXT can be prepared, as by an SQLite that lacks what TEXT names;
+//                 SQLite's own message says so, as it would of a word it does not know
+//   version=N     sqlite3_libversion_number() gives N
+//   write=CODE    every write to a file of a database opened meanwhile fails with SQLite's result CODE
+//   read=CODE     every read likewise
+//   room=BYTES    a write that would take such a file past BYTES fails as on a full disk, with SQLITE_FULL
+// The same faults are a library of their own, libsqlite_faults.so, to preload into the game by hand.
+class SqliteFaults {
+ public:
+  explicit SqliteFaults(const std::string& faults);
+  ~SqliteFaults();
+
+  SqliteFaults(const SqliteFaults&) = delete;
+  SqliteFaults& operator=(const SqliteFaults&) = delete;
+};
+
+}  // namespace testing_support
