@@ -1,0 +1,36 @@
+# Configures a small project with the guard against sources that no target builds: clean, and with a stray
+# source beside a target's, in a folder below it and in a folder of its own. GUARD is the guard's file.
+
+set(project ${CMAKE_CURRENT_BINARY_DIR}/every_source_built)
+file(REMOVE_RECURSE ${project})
+file(WRITE ${project}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(Sources LANGUAGES CXX)
+include(${GUARD})
+cmake_language(DEFER CALL refuse_unbuilt_sources)
+file(GLOB sources CONFIGURE_DEPENDS host/*.cpp)
+add_library(host OBJECT \${sources})
+")
+file(WRITE ${project}/host/main.cpp "int main() {}\n")
+
+function(expect outcome stray)
+  if(stray)
+    file(WRITE ${project}/${stray} "int stray() { return 0; }\n")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${project} -B ${project}/build -G Ninja
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(stray)
+    file(REMOVE ${project}/${stray})
+  endif()
+  if(outcome STREQUAL "accepted" AND NOT status EQUAL 0)
+    message(SEND_ERROR "The clean project was refused:\n${errors}")
+  elseif(outcome STREQUAL "refused" AND (status EQUAL 0 OR NOT errors MATCHES "these sources: ${stray}\n"))
+    message(SEND_ERROR "${stray} was not named alone:\n${errors}")
+  endif()
+endfunction()
+
+expect(accepted "")
+expect(refused host/sub/stray.cpp)
+expect(refused other/stray.cpp)
+expect(refused stray.cpp)
+expect(accepted "")
+file(REMOVE_RECURSE ${project})
