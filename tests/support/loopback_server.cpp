@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace testing_support {
@@ -14,10 +13,9 @@ constexpr std::chrono::seconds kPatience{10};
 }  // namespace
 
 LoopbackServer::LoopbackServer(Handler handler)
-    : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
-  // A proxy named in the environment could not reach this server.
-  setenv("no_proxy", kAddress, 1);
-
+    : noProxy_("no_proxy", kAddress),
+      handler_(std::move(handler)),
+      server_(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     const Reply reply = answer({request.method, request.target, request.body});
     response.status = reply.status;

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/scoped_environment.h"
+
 namespace httplib {
 class Server;
 }
@@ -48,6 +50,8 @@ class LoopbackServer {
  private:
   Reply answer(const Request& request);
 
+  // A proxy named in the environment could not reach this server.
+  const ScopedEnvironment noProxy_;
   const Handler handler_;
   const std::unique_ptr<httplib::Server> server_;
   std::string root_;

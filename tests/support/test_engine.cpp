@@ -72,8 +72,6 @@ extern "C" int dlclose(void*) { return 0; }
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
 TestEngine::TestEngine(Options options) : options_(std::move(options)) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::randomEngine().seed(kRandomSeed);
   srand48(kRandomSeed);
   engine_ = std::make_unique<platform::Engine>(platform::Engine::Setup{
