@@ -43,6 +43,12 @@ LoopbackServer::~LoopbackServer() {
   server_->stop();
 }
 
+LoopbackServer::KeptSignalAction::KeptSignalAction(int signal) : signal_(signal) {
+  sigaction(signal_, nullptr, &found_);
+}
+
+LoopbackServer::KeptSignalAction::~KeptSignalAction() { sigaction(signal_, &found_, nullptr); }
+
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
   const std::scoped_lock lock(mutex_);
   return requests_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/isolation.h"
 #include "support/scoped_environment.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   testing_support::ScopedEnvironment devices;
   devices.setIfUnset("SDL_VIDEODRIVER", "offscreen");
   devices.setIfUnset("SDL_AUDIODRIVER", "dummy");
+  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::Isolation);
   const int failures = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__
   __lsan_do_leak_check();
