@@ -1,10 +1,10 @@
 #include "support/isolation.h"
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,6 @@
 #include <sstream>
 
 #include "platform/core/random.h"
-
-extern char** environ;
 
 namespace testing_support {
 namespace {
@@ -72,34 +70,33 @@ std::string describe(const std::array<unsigned long long, 2>& limit) {
   return std::to_string(limit[0]) + "/" + std::to_string(limit[1]);
 }
 
-// Each change, as what it was and what it is.
-std::vector<std::string> changes(const Isolation::Surroundings& before,
-                                 const Isolation::Surroundings& after) {
-  std::vector<std::string> found;
+// Each change, on a line of its own, as what it was and what it is.
+void writeChanges(const Isolation::Surroundings& before, const Isolation::Surroundings& after,
+                  std::ostream& out) {
   std::map<std::string, std::string> names = before.environment;
   names.insert(after.environment.begin(), after.environment.end());
   for (const auto& [name, ignored] : names) {
     const std::string was = describe(before.environment, name);
     const std::string is = describe(after.environment, name);
-    if (was != is) found.push_back("the environment variable " + name + ": " + was + " -> " + is);
+    if (was != is) out << "\n  the environment variable " << name << ": " << was << " -> " << is;
   }
   if (before.folder != after.folder)
-    found.push_back("the current folder: " + before.folder + " -> " + after.folder);
+    out << "\n  the current folder: " << before.folder << " -> " << after.folder;
   if (before.fileModeMask != after.fileModeMask) {
-    found.push_back("the file mode mask: " + before.fileModeMask + " -> " + after.fileModeMask);
+    out << "\n  the file mode mask: " << before.fileModeMask << " -> " << after.fileModeMask;
   }
   for (std::size_t resource = 0; resource < before.limits.size(); ++resource) {
     if (before.limits[resource] != after.limits[resource]) {
-      found.push_back("the limit on resource " + std::to_string(resource) + ": " +
-                      describe(before.limits[resource]) + " -> " + describe(after.limits[resource]));
+      out << "\n  the limit on resource " << resource << " (soft/hard): " << describe(before.limits[resource])
+          << " -> " << describe(after.limits[resource]);
     }
   }
   for (std::size_t index = 0; index < before.handlers.size(); ++index) {
-    if (before.handlers[index] != after.handlers[index]) {
-      found.push_back(std::string("the handler of ") + sigabbrev_np(static_cast<int>(index) + 1));
-    }
+    if (before.handlers[index] == after.handlers[index]) continue;
+    const int signal = static_cast<int>(index) + 1;
+    const char* name = sigabbrev_np(signal);  // None for the real-time signals.
+    out << "\n  the handler of signal " << signal << (name ? " (SIG" + std::string(name) + ")" : "");
   }
-  return found;
 }
 
 }  // namespace
@@ -123,7 +120,7 @@ void Isolation::OnTestStart(const testing::TestInfo&) {
 
 void Isolation::OnTestEnd(const testing::TestInfo&) {
   std::ostringstream left;
-  for (const std::string& change : changes(before_, Surroundings::now())) left << "\n  " << change;
+  writeChanges(before_, Surroundings::now(), left);
   if (!left.str().empty()) ADD_FAILURE() << "The test left changed, for the tests after it:" << left.str();
 }
 

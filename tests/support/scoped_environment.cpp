@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <ranges>
 #include <stdexcept>
 
 namespace testing_support {
@@ -26,7 +25,7 @@ void check(int result, const std::string& name) {
 // For a name that was changed once already, putting back fails only for want of memory, and then fails the
 // test rather than throwing from here.
 ScopedEnvironment::~ScopedEnvironment() {
-  for (const auto& [name, value] : std::views::reverse(found_)) {
+  for (const auto& [name, value] : found_) {
     const int result = value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     if (result != 0) ADD_FAILURE() << "Cannot put back " << name << ": " << std::strerror(errno);
   }
