@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 namespace testing_support {
@@ -14,10 +13,9 @@ constexpr std::chrono::seconds kPatience{10};
 }  // namespace
 
 LoopbackServer::LoopbackServer(Handler handler)
-    : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
-  // A proxy named in the environment could not reach this server.
-  setenv("no_proxy", kAddress, 1);
-
+    : noProxy_("no_proxy", kAddress),
+      handler_(std::move(handler)),
+      server_(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     const Reply reply = answer({request.method, request.target, request.body});
     response.status = reply.status;
@@ -44,6 +42,12 @@ LoopbackServer::~LoopbackServer() {
   changed_.notify_all();
   server_->stop();
 }
+
+LoopbackServer::KeptSignalAction::KeptSignalAction(int signal) : signal_(signal) {
+  sigaction(signal_, nullptr, &found_);
+}
+
+LoopbackServer::KeptSignalAction::~KeptSignalAction() { sigaction(signal_, &found_, nullptr); }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
   const std::scoped_lock lock(mutex_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "support/scoped_environment.h"
 
 namespace httplib {
 class Server;
@@ -48,6 +51,24 @@ class LoopbackServer {
  private:
   Reply answer(const Request& request);
 
+  // The server's library ignores SIGPIPE for the whole process as a server is made. What was there before
+  // comes back once the server has stopped, as the last of its members goes.
+  class KeptSignalAction {
+   public:
+    explicit KeptSignalAction(int signal);
+    ~KeptSignalAction();
+
+    KeptSignalAction(const KeptSignalAction&) = delete;
+    KeptSignalAction& operator=(const KeptSignalAction&) = delete;
+
+   private:
+    int signal_;
+    struct sigaction found_ {};
+  };
+
+  const KeptSignalAction pipeAction_{SIGPIPE};
+  // A proxy named in the environment could not reach this server.
+  const ScopedEnvironment noProxy_;
   const Handler handler_;
   const std::unique_ptr<httplib::Server> server_;
   std::string root_;

@@ -28,12 +28,10 @@ float magnitude(std::int16_t sample) { return static_cast<float>(std::abs(sample
 }  // namespace
 
 SoundRecording::SoundRecording() {
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", kMillisecondsPerBuffer, 1);
+  environment_.set("SDL_AUDIODRIVER", "disk");
+  environment_.set("SDL_DISKAUDIOFILE", file_);
+  environment_.set("SDL_DISKAUDIODELAY", kMillisecondsPerBuffer);
 }
-
-SoundRecording::~SoundRecording() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
 SoundRecording::Peaks SoundRecording::listen(float seconds) {
   const std::uintmax_t end = recordedFrames() + static_cast<std::uintmax_t>(seconds * kFramesPerSecond);

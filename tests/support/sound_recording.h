@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 
 namespace testing_support {
@@ -19,8 +20,8 @@ class SoundRecording {
     float loudest() const { return std::max(left, right); }
   };
 
+  // The sound card goes back to what it was as the recording ends.
   SoundRecording();
-  ~SoundRecording();
 
   // Lets `seconds` more be mixed, and measures all that has come since the last listen or skip.
   Peaks listen(float seconds);
@@ -32,6 +33,7 @@ class SoundRecording {
   std::uintmax_t recordedFrames() const;
   void waitForFrames(std::uintmax_t count) const;
 
+  ScopedEnvironment environment_;
   TempFolder folder_;
   const std::filesystem::path file_ = folder_.path() / "mix.raw";
   std::uintmax_t heardFrames_ = 0;

@@ -1,10 +1,13 @@
 #include "support/test_engine.h"
 
 #include <GLES2/gl2.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <string_view>
 
 #include "platform/app/application.h"
 #include "platform/app/stage.h"
@@ -62,6 +65,19 @@ platform::Host::Hooks keepingWarnings(platform::Host::Hooks hooks,
   return hooks;
 }
 
+template <class Step>
+void failingTheTest(std::string_view name, const Step& step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << name
+                  << " failed, and may leave what the test made to the tests after it: " << failure.what();
+  } catch (...) {
+    ADD_FAILURE() << name
+                  << " threw what is no exception, and may leave what the test made to the tests after it";
+  }
+}
+
 }  // namespace
 
 // The GL driver allocates for the life of the process and is unloaded at the end, after which the leak
@@ -72,8 +88,6 @@ extern "C" int dlclose(void*) { return 0; }
 TestEngine::TestEngine() : TestEngine(Options{}) {}
 
 TestEngine::TestEngine(Options options) : options_(std::move(options)) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   platform::randomEngine().seed(kRandomSeed);
   srand48(kRandomSeed);
   engine_ = std::make_unique<platform::Engine>(platform::Engine::Setup{
@@ -87,12 +101,15 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
 
 // What the game kept of this run goes while the engine that its textures belong to still runs, and each
 // service is made anew where the next run first uses it, from that run's files and settings. The scenes go
-// first, so that what they make as they go is forgotten with the rest.
+// first, so that what they make as they go is forgotten with the rest. A step that goes wrong fails the test,
+// which a throw from here could not do: it would end the whole program.
 TestEngine::~TestEngine() {
-  Stage::get().releaseScenes();
-  sceneApplication.reset();
-  platform::ReleasePool::get().drain();
-  platform::ProcessState::forgetAll();
+  failingTheTest("Letting the scenes go", [] {
+    Stage::get().releaseScenes();
+    sceneApplication.reset();
+    platform::ReleasePool::get().drain();
+  });
+  failingTheTest("Forgetting what the run kept", [] { platform::ProcessState::forgetAll(); });
   engine_.reset();
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/isolation.h"
+#include "support/scoped_environment.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
@@ -19,6 +22,11 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Silent, on an offscreen display, whatever test comes first, unless the one who runs them says otherwise.
+  testing_support::ScopedEnvironment devices;
+  devices.setIfUnset("SDL_VIDEODRIVER", "offscreen");
+  devices.setIfUnset("SDL_AUDIODRIVER", "dummy");
+  testing::UnitTest::GetInstance()->listeners().Append(new testing_support::Isolation);
   const int failures = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__
   __lsan_do_leak_check();

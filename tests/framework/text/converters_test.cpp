@@ -55,11 +55,16 @@ TEST(DesignSize, IsReadAtTheFirstPointOfTheProcessWhateverItsText) {
   // A new process, in which no point has been read yet.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto readAfterAChange = [] {
-    testing_support::TestEngine engine;
-    engine.show(platform::make<platform::Scene>());
-    strToPoint("1x1");
-    platform::View::get().setDesignSize({500, 500});
-    std::_Exit(strToPoint("right:top:0x0") == Vec2(1000, 1334) ? 0 : 1);
+    bool kept = false;
+    {
+      // Ends before the process does, and takes its folder with it.
+      testing_support::TestEngine engine;
+      engine.show(platform::make<platform::Scene>());
+      strToPoint("1x1");
+      platform::View::get().setDesignSize({500, 500});
+      kept = strToPoint("right:top:0x0") == Vec2(1000, 1334);
+    }
+    std::_Exit(kept ? 0 : 1);
   };
   EXPECT_EXIT(readAfterAChange(), testing::ExitedWithCode(0), "");
 }

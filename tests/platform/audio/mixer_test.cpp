@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/files/assets.h"
 #include "support/logging_host.h"
+#include "support/scoped_environment.h"
 #include "support/sound_recording.h"
 #include "support/temp_folder.h"
 
@@ -176,7 +176,7 @@ TEST_F(Speakers, AMissingDamagedOrHugeSoundIsSilentAndReportedOnce) {
 }
 
 TEST(Mixer, WithoutADeviceItSaysSoOnceAndGoesOnInSilence) {
-  setenv("SDL_AUDIODRIVER", "none", 1);
+  const testing_support::ScopedEnvironment noDevice("SDL_AUDIODRIVER", "none");
   testing_support::LoggingHost device;
   Mixer mixer;
   EXPECT_EQ(mixer.playEffect(kBeep, {}), Mixer::kNoEffect);

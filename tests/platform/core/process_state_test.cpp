@@ -1,6 +1,7 @@
 #include "platform/core/process_state.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <stdexcept>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/core/intrusive_ptr.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_counted.h"
+#include "support/test_engine.h"
 
 namespace platform {
 namespace {
@@ -37,6 +39,16 @@ TEST(ProcessState, RefusesAStoreFirstMadeWhileItIsForgotten) {
   EXPECT_THROW(ProcessState::forgetAll(), std::logic_error);
   ProcessState::forgetAll();  // Forgetting is not left half done, and refuses nothing once it is over.
   ProcessState::remember([] {});
+}
+
+TEST(ProcessState, WhatATestEngineCannotForgetFailsItsTestAndEndsNothingElse) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        const testing_support::TestEngine engine;
+        registersWhileForgetting = true;
+      },
+      "would outlive it");
+  ProcessState::forgetAll();
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "support/logging_host.h"
+#include "support/scoped_environment.h"
 
 namespace platform {
 namespace {
@@ -29,11 +28,12 @@ TEST(Host, TheLocaleVariablesGiveLanguageAndCountry) {
       {"", "../nonsense", "", "enUS"},
       {"", "", "", "enUS"},
   };
-  unsetenv("LC_MESSAGES");
+  testing_support::ScopedEnvironment environment;
+  environment.unset("LC_MESSAGES");
   for (const auto& [all, lang, language, expected] : cases) {
-    setenv("LC_ALL", all, 1);
-    setenv("LANG", lang, 1);
-    setenv("LANGUAGE", language, 1);
+    environment.set("LC_ALL", all);
+    environment.set("LANG", lang);
+    environment.set("LANGUAGE", language);
     const DeviceLocale locale = Host::systemLocale();
     EXPECT_EQ(locale.language + locale.country, expected) << all << '|' << lang << '|' << language;
   }
