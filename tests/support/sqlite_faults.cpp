@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
+
+#include "support/sqlite_file_methods.h"
 
 namespace {
 
@@ -76,56 +77,30 @@ bool holds(std::string_view sql, std::string_view text) {
   return !std::ranges::search(sql, text, same).empty();
 }
 
-// A file system whose reads or writes fail as armed, or whose files can grow only so far, over the one that
-// was the default when it was first used.
-class FailingFiles {
- public:
-  static const char* name() {
-    static auto* const files = new FailingFiles;  // SQLite keeps it registered to the end.
-    return files->vfs_.zName;
-  }
+int readOrFail(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+  if (armed().read != SQLITE_OK) return armed().read;
+  return testing_support::SqliteFileMethods::base(file).xRead(file, data, amount, offset);
+}
 
- private:
-  FailingFiles() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
-    vfs_.zName = "failing-files";
-    vfs_.xOpen = open;
-    sqlite3_vfs_register(&vfs_, 0);
-    installed_ = this;
-  }
+int writeOrFail(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+  if (armed().write != SQLITE_OK) return armed().write;
+  if (armed().room != 0 && offset + amount > armed().room) return SQLITE_FULL;
+  return testing_support::SqliteFileMethods::base(file).xWrite(file, data, amount, offset);
+}
 
-  // The file stays the base's own; only its table of methods is swapped for one whose reads and writes fail.
-  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    FailingFiles& self = *installed_;
-    const int result = self.base_->xOpen(self.base_, name, file, flags, outFlags);
-    if (result != SQLITE_OK || file->pMethods == nullptr) return result;
-    auto [entry, added] = self.methods_.try_emplace(file->pMethods, *file->pMethods);
-    if (added) {
-      entry->second.xRead = read;
-      entry->second.xWrite = write;
-      self.bases_[&entry->second] = file->pMethods;
-    }
-    file->pMethods = &entry->second;
-    return result;
-  }
-
-  static int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
-    if (armed().read != SQLITE_OK) return armed().read;
-    return installed_->bases_.at(file->pMethods)->xRead(file, data, amount, offset);
-  }
-
-  static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (armed().write != SQLITE_OK) return armed().write;
-    if (armed().room != 0 && offset + amount > armed().room) return SQLITE_FULL;
-    return installed_->bases_.at(file->pMethods)->xWrite(file, data, amount, offset);
-  }
-
-  static inline FailingFiles* installed_ = nullptr;
-
-  sqlite3_vfs* base_;
-  sqlite3_vfs vfs_;
-  std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods_;
-  std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> bases_;
-};
+// The name of a file system whose reads or writes fail as armed, or whose files can grow only so far, over
+// the one that was the default when it was first named.
+const char* failingFiles() {
+  using testing_support::SqliteFileMethods;
+  static auto* const files = new SqliteFileMethods(  // SQLite keeps it registered to the end.
+      "failing-files",
+      [](sqlite3_io_methods& methods) {
+        methods.xRead = readOrFail;
+        methods.xWrite = writeOrFail;
+      },
+      SqliteFileMethods::Registered::kBeside);
+  return files->name();
+}
 
 }  // namespace
 
@@ -155,7 +130,7 @@ int sqlite3_libversion_number() {
 
 int sqlite3_open_v2(const char* name, sqlite3** database, int flags, const char* vfs) {
   static auto* const open = library<decltype(sqlite3_open_v2)>("sqlite3_open_v2");
-  if (armed().touchFiles() && vfs == nullptr) vfs = FailingFiles::name();
+  if (armed().touchFiles() && vfs == nullptr) vfs = failingFiles();
   return open(name, database, flags, vfs);
 }
 

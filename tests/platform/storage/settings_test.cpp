@@ -16,6 +16,7 @@
 #include "support/logging_host.h"
 #include "support/own_mounts.h"
 #include "support/sqlite_faults.h"
+#include "support/sqlite_file_methods.h"
 #include "support/temp_folder.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing_support::SqliteFileMethods;
 
 // Another program's view of the file.
 class Database {
@@ -54,52 +56,24 @@ class Database {
 // must be closed before it goes.
 class CountingSyncs {
  public:
-  CountingSyncs() {
-    base_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *base_;
-    vfs_.zName = "counting-syncs";
-    vfs_.xOpen = open;
-    installed_ = this;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~CountingSyncs() {
-    sqlite3_vfs_unregister(&vfs_);
-    sqlite3_vfs_register(base_, 1);
-    installed_ = nullptr;
-  }
+  CountingSyncs() { installed_ = this; }
+  ~CountingSyncs() { installed_ = nullptr; }
   CountingSyncs(const CountingSyncs&) = delete;
   CountingSyncs& operator=(const CountingSyncs&) = delete;
 
   int syncs() const { return syncs_; }
 
  private:
-  // The file stays the base's own; only its table of methods is swapped for one whose xSync counts.
-  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
-    CountingSyncs& self = *installed_;
-    const int result = self.base_->xOpen(self.base_, name, file, flags, outFlags);
-    if (result != SQLITE_OK || file->pMethods == nullptr) return result;
-    auto [entry, added] = self.methods_.try_emplace(file->pMethods, *file->pMethods);
-    if (added) {
-      entry->second.xSync = sync;
-      self.bases_[&entry->second] = file->pMethods;
-    }
-    file->pMethods = &entry->second;
-    return result;
-  }
-
   static int sync(sqlite3_file* file, int flags) {
-    CountingSyncs& self = *installed_;
-    ++self.syncs_;
-    return self.bases_.at(file->pMethods)->xSync(file, flags);
+    ++installed_->syncs_;
+    return SqliteFileMethods::base(file).xSync(file, flags);
   }
 
   static inline CountingSyncs* installed_ = nullptr;
 
-  sqlite3_vfs* base_ = nullptr;
-  sqlite3_vfs vfs_{};
-  std::map<const sqlite3_io_methods*, sqlite3_io_methods> methods_;
-  std::map<const sqlite3_io_methods*, const sqlite3_io_methods*> bases_;
   int syncs_ = 0;
+  const SqliteFileMethods files_{"counting-syncs", [](sqlite3_io_methods& methods) { methods.xSync = sync; },
+                                 SqliteFileMethods::Registered::kAsDefault};
 };
 
 // Writes until the disk has not a byte left.
