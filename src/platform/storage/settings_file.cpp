@@ -113,12 +113,9 @@ std::optional<std::string> SettingsFile::unfitLibrary() {
 SettingsFile::SettingsFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
   const fs::path file = located(path);
   open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  // A file that cannot be written, or beside which no log can be made, is read as it stands. Without a log
-  // beside it SQLite would first make one, which such a folder refuses, so it is told that nothing will
-  // change the file while it is open.
-  if ((readOnly() || refusesNewFilesBeside(file)) && !hasLog(file)) {
-    open((uriOf(file) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  }
+  // A file that cannot be written, or beside which no log can be made, is read as it stands: without a log
+  // beside it SQLite would first make one, which such a folder refuses.
+  if ((readOnly() || refusesNewFilesBeside(file)) && !hasLog(file)) openAsItStands(file);
   verify();
   setUp();
 }
@@ -136,7 +133,7 @@ SettingsFile::SettingsFile(const fs::path& path, ToRead)
     evaluate("SELECT count(*) FROM sqlite_master");
   } catch (const Error&) {
     // As the file stands: what only the log holds is missed, but the rest shows.
-    open((uriOf(file) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    openAsItStands(file);
   }
   select_ = prepare(kSelectValue);
 }
@@ -180,6 +177,12 @@ void SettingsFile::open(const char* name, int flags) {
   database_.reset(database);
   check(result);
   check(sqlite3_busy_timeout(database, kBusyWaitMilliseconds));
+}
+
+// SQLite is told that nothing will change the file while it is open, so that it reads the file alone and
+// needs nothing beside it: no log, and no index of one.
+void SettingsFile::openAsItStands(const fs::path& file) {
+  open((uriOf(file) + "?immutable=1").c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void SettingsFile::setUp() {

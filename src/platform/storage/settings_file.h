@@ -56,7 +56,7 @@ class SettingsFile {
   SettingsFile(const std::filesystem::path& path, ToRead);
 
   void open(const char* name, int flags);
-  void openToRead(const std::filesystem::path& path);
+  void openAsItStands(const std::filesystem::path& file);
   void setUp();
   // Runs the steps in one transaction, tried once more when the disk is full.
   void change(const std::function<void()>& steps);
