@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,10 @@ constexpr double kSeenContrast = 3.0;
 // or a pixel of the icon within a sixteenth of the side from it, stands out from the panel: a dark outline
 // may vanish on a dark panel, as long as what it rings does not.
 constexpr double kLeastEdgeSeen = 0.95;
+// The sizes that are drawn one pixel to a unit, since the full drawing scaled that far down blurs, and the
+// most colours that such a drawing holds: a palette, where a scaled one has hundreds of blends.
+constexpr std::array kDrawnSides = {16, 32, 48};
+constexpr std::size_t kMostDrawnColours = 32;
 
 struct Rgb {
   double red, green, blue;
@@ -106,6 +111,29 @@ bool standsOutNear(const Icon& icon, const Rgb& panel, int x, int y) {
   return false;
 }
 
+int partlyClearPixels(const Icon& icon) {
+  int partly = 0;
+  for (int y = 0; y < icon.side(); ++y) {
+    for (int x = 0; x < icon.side(); ++x) {
+      const std::uint8_t alpha = icon.channel(x, y, 3);
+      partly += alpha != 0 && alpha != 255 ? 1 : 0;
+    }
+  }
+  return partly;
+}
+
+std::size_t colours(const Icon& icon) {
+  std::set<std::uint32_t> seen;
+  for (int y = 0; y < icon.side(); ++y) {
+    for (int x = 0; x < icon.side(); ++x) {
+      std::uint32_t colour = 0;
+      for (int index = 0; index < 4; ++index) colour = colour << 8 | icon.channel(x, y, index);
+      seen.insert(colour);
+    }
+  }
+  return seen.size();
+}
+
 // The share of the opaque pixels next to a clear one, or to the border, that are made out on the panel.
 double edgeSeen(const Icon& icon, const Rgb& panel) {
   int edge = 0;
@@ -142,6 +170,16 @@ TEST_F(BakedIcon, EverySizeIsASquareThatCanBeMadeOutOnADarkAndALightPanel) {
     for (const Panel& panel : kPanels) EXPECT_GE(edgeSeen(*icon, panel.colour), kLeastEdgeSeen) << panel.name;
   }
   EXPECT_TRUE(fs::is_regular_file(kIcons / "scalable/apps" / (SCARECROW_APP_ID ".svg")));
+}
+
+TEST_F(BakedIcon, TheSmallSizesAreDrawnToThePixelRatherThanScaledDown) {
+  for (const int side : kDrawnSides) {
+    SCOPED_TRACE(iconFile(side));
+    const std::optional<Icon> icon = readIcon(iconFile(side));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(partlyClearPixels(*icon), 0);
+    EXPECT_LE(colours(*icon), kMostDrawnColours);
+  }
 }
 
 TEST_F(BakedIcon, TheWindowShowsTheDesktopsIcon) {
