@@ -77,7 +77,8 @@ const char* const CommandLine::kUsage = R"(Usage: scarecrow [--frame WIDTHxHEIGH
 
 Guess four hidden words, one letter at a time.
 
-  --frame WIDTHxHEIGHT  the screen of the phone to play on, given once; 750x1334 unless given
+  --frame WIDTHxHEIGHT  the screen of the phone to play on, given once;
+                        750x1334 unless given
   --help                print this text and exit, whatever else is given
   --version             print the version and exit, whatever else is given
 
