@@ -1,7 +1,13 @@
 #include "desktop/command_line.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -135,6 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--frame=640x960", "--frame", "200x200"},
                  {kBadArgument, "", "scarecrow: --frame is given more than once\n"}}),
     [](const testing::TestParamInfo<LineCase>& param) { return param.param.name; });
+
+// An answer that cannot be written out, here onto a full device, fails as GNU programs fail, naming the
+// error, rather than exiting well with nothing shown.
+TEST(Answers, ThatCannotBeWrittenOutFailNamingTheError) {
+  const int fullDevice = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fullDevice, 0) << "cannot open /dev/full: " << std::strerror(errno);
+  for (const char* request : {"--help", "--version"}) {
+    SCOPED_TRACE(request);
+    const auto answerIntoTheFullDevice = [&] {
+      dup2(fullDevice, STDOUT_FILENO);
+      std::_Exit(runProgram(std::vector<const char*>{request}));
+    };
+    EXPECT_EXIT(answerIntoTheFullDevice(), testing::ExitedWithCode(1),
+                testing::Eq("scarecrow: write error: No space left on device\n"));
+  }
+  close(fullDevice);
+}
 
 }  // namespace
 }  // namespace scarecrow
