@@ -14,8 +14,8 @@ struct CommandLine {
     using runtime_error::runtime_error;
   };
 
-  // The arguments after the program's name. Throws Error at the first bad one, unless help or the version is
-  // asked for.
+  // The arguments after the program's name, all options up to a "--", and none after it. Throws Error at the
+  // first bad one, unless help or the version is asked for among the options.
   static CommandLine parse(std::span<const char* const> arguments);
 
   static const char* const kUsage;

@@ -1,7 +1,10 @@
 #include "desktop/program.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +21,7 @@ namespace scarecrow {
 namespace {
 
 constexpr int kSuccess = 0;
-constexpr int kCannotStart = 1;
+constexpr int kFailure = 1;
 constexpr int kBadArgument = 2;
 
 // Among the assets, so that it is found wherever they are. The desktop's own copies are installed apart.
@@ -100,13 +103,22 @@ void play(platform::Size frame) {
   if (started) platform::MainLoop(engine).run();
 }
 
+// Help and the version are all that the program is asked for, so, as GNU programs do, an answer that does not
+// reach the reader (on a full disk, or a closed output) fails instead of exiting well.
+void answer(const std::string& text) {
+  errno = 0;
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return;
+  throw std::runtime_error(errno == 0 ? "write error" : std::string("write error: ") + std::strerror(errno));
+}
+
 void run(const CommandLine& line) {
   switch (line.request) {
     case CommandLine::Request::kHelp:
-      std::puts(CommandLine::kUsage);
+      answer(std::string(CommandLine::kUsage) + "\n");
       break;
     case CommandLine::Request::kVersion:
-      std::printf("scarecrow %s\n", kVersion);
+      answer(std::string("scarecrow ") + kVersion + "\n");
       break;
     case CommandLine::Request::kPlay:
       play(line.frame);
@@ -128,7 +140,7 @@ int runProgram(std::span<const char* const> arguments) {
   } catch (const CommandLine::Error& error) {
     return fail(error, kBadArgument);
   } catch (const std::exception& error) {
-    return fail(error, kCannotStart);
+    return fail(error, kFailure);
   }
 }
 

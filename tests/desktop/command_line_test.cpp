@@ -1,7 +1,13 @@
 #include "desktop/command_line.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,15 +56,21 @@ struct FrameCase {
 
 class Frames : public testing::TestWithParam<FrameCase> {};
 
+// Each value is given as GNU programs take it, apart and joined by "=", so that a missing one is also
+// "--frame=" with nothing after it.
 TEST_P(Frames, AreTakenOrRefusedBeforeTheGameStarts) {
   const FrameCase& frame = GetParam();
-  std::vector<const char*> arguments = {"--frame"};
-  if (frame.value) arguments.push_back(*frame.value);
+  std::vector<const char*> apart = {"--frame"};
+  if (frame.value) apart.push_back(*frame.value);
+  const std::string joined = std::string("--frame=") + frame.value.value_or("");
 
-  if (frame.frame) {
-    EXPECT_EQ(CommandLine::parse(arguments).frame, *frame.frame);
-  } else {
-    EXPECT_EQ(run(arguments), (Outcome{kBadArgument, "", kBadFrame}));
+  for (const std::vector<const char*>& arguments : {apart, {joined.c_str()}}) {
+    SCOPED_TRACE(arguments.back());
+    if (frame.frame) {
+      EXPECT_EQ(CommandLine::parse(arguments).frame, *frame.frame);
+    } else {
+      EXPECT_EQ(run(arguments), (Outcome{kBadArgument, "", kBadFrame}));
+    }
   }
 }
 
@@ -73,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(, Frames,
                                          FrameCase{"HeightBeyondAnInt", "640x4294967936"},
                                          FrameCase{"Missing", std::nullopt}),
                          [](const testing::TestParamInfo<FrameCase>& param) { return param.param.name; });
+
+// "--" is no argument of its own, so a line that ends with it plays.
+TEST(Options, EndAtADoubleDash) {
+  EXPECT_EQ(CommandLine::parse(std::vector<const char*>{"--"}).request, CommandLine::Request::kPlay);
+  const CommandLine line = CommandLine::parse(std::vector<const char*>{"--frame=640x960", "--"});
+  EXPECT_EQ(line.request, CommandLine::Request::kPlay);
+  EXPECT_EQ(line.frame, (platform::Size{640, 960}));
+}
 
 struct LineCase {
   const char* name;
@@ -89,20 +109,55 @@ TEST_P(Lines, AreAnsweredAsGnuProgramsAnswerThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Lines,
-    testing::Values(LineCase{"Help", {"--help"}, kHelpShown},
-                    LineCase{"Version", {"--version"}, kVersionShown},
-                    LineCase{"HelpBeforeABadFrame", {"--help", "--frame", "0x5"}, kHelpShown},
-                    LineCase{"HelpAfterABadFrame", {"--frame", "0x5", "--help"}, kHelpShown},
-                    LineCase{"HelpInPlaceOfTheFrame", {"--frame", "--help"}, kHelpShown},
-                    LineCase{"VersionAfterAnUnknownArgument", {"-x", "--version"}, kVersionShown},
-                    LineCase{"TheFirstRequestWins", {"--version", "--help"}, kVersionShown},
-                    LineCase{"UnknownArgument",
-                             {"--frames", "640x960"},
-                             {kBadArgument, "", "scarecrow: unknown argument '--frames' (try --help)\n"}},
-                    LineCase{"RepeatedFrame",
-                             {"--frame", "640x960", "--frame", "640x960"},
-                             {kBadArgument, "", "scarecrow: --frame is given more than once\n"}}),
+    testing::Values(
+        LineCase{"Help", {"--help"}, kHelpShown}, LineCase{"Version", {"--version"}, kVersionShown},
+        LineCase{"HelpBeforeABadFrame", {"--help", "--frame", "0x5"}, kHelpShown},
+        LineCase{"HelpAfterABadFrame", {"--frame", "0x5", "--help"}, kHelpShown},
+        LineCase{"HelpInPlaceOfTheFrame", {"--frame", "--help"}, kHelpShown},
+        LineCase{"VersionAfterAnUnknownArgument", {"-x", "--version"}, kVersionShown},
+        LineCase{"TheFirstRequestWins", {"--version", "--help"}, kVersionShown},
+        LineCase{"HelpBeforeTheEndOfOptions", {"--help", "--", "--frame"}, kHelpShown},
+        LineCase{"UnknownArgument",
+                 {"--frames", "640x960"},
+                 {kBadArgument, "", "scarecrow: unknown argument '--frames' (try --help)\n"}},
+        LineCase{"UnknownArgumentWithAValue",
+                 {"--frames=640x960"},
+                 {kBadArgument, "", "scarecrow: unknown argument '--frames=640x960' (try --help)\n"}},
+        LineCase{
+            "HelpAfterTheEndOfOptions",
+            {"--", "--help"},
+            {kBadArgument, "", "scarecrow: unexpected argument '--help' after -- (the game takes none)\n"}},
+        LineCase{
+            "ArgumentAfterTheEndOfOptions",
+            {"--frame=640x960", "--", "words"},
+            {kBadArgument, "", "scarecrow: unexpected argument 'words' after -- (the game takes none)\n"}},
+        LineCase{
+            "BadFrameBeforeTheEndOfOptions", {"--frame=0x5", "--", "words"}, {kBadArgument, "", kBadFrame}},
+        LineCase{"TheEndOfOptionsInPlaceOfTheFrame", {"--frame", "--"}, {kBadArgument, "", kBadFrame}},
+        LineCase{"RepeatedFrame",
+                 {"--frame", "640x960", "--frame", "640x960"},
+                 {kBadArgument, "", "scarecrow: --frame is given more than once\n"}},
+        LineCase{"RepeatedFrameJoinedAndApart",
+                 {"--frame=640x960", "--frame", "200x200"},
+                 {kBadArgument, "", "scarecrow: --frame is given more than once\n"}}),
     [](const testing::TestParamInfo<LineCase>& param) { return param.param.name; });
+
+// An answer that cannot be written out, here onto a full device, fails as GNU programs fail, naming the
+// error, rather than exiting well with nothing shown.
+TEST(Answers, ThatCannotBeWrittenOutFailNamingTheError) {
+  const int fullDevice = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fullDevice, 0) << "cannot open /dev/full: " << std::strerror(errno);
+  for (const char* request : {"--help", "--version"}) {
+    SCOPED_TRACE(request);
+    const auto answerIntoTheFullDevice = [&] {
+      dup2(fullDevice, STDOUT_FILENO);
+      std::_Exit(runProgram(std::vector<const char*>{request}));
+    };
+    EXPECT_EXIT(answerIntoTheFullDevice(), testing::ExitedWithCode(1),
+                testing::Eq("scarecrow: write error: No space left on device\n"));
+  }
+  close(fullDevice);
+}
 
 }  // namespace
 }  // namespace scarecrow
