@@ -87,6 +87,9 @@ platform::Host::Hooks hooksFor(const BuildSettings& settings, StartUpLog& log) {
 }
 
 void play(platform::Size frame) {
+  // First, while the process has one thread: the engine's sound, workers and GL start others, which read the
+  // environment as they please.
+  nameWindowClass(kAppId);
   const BuildSettings settings = configuredSettings();
   StartUpLog log;
   platform::Engine engine({
@@ -95,10 +98,7 @@ void play(platform::Size frame) {
       .hooks = hooksFor(settings, log),
       .windowIcon = kWindowIcon,
   });
-  const bool started = [&] {
-    const WindowClass windowClass(kAppId);
-    return engine.start([&] { startGame(settings); }, "Scarecrow", frame);
-  }();
+  const bool started = engine.start([&] { startGame(settings); }, "Scarecrow", frame);
   log.release();
   if (started) platform::MainLoop(engine).run();
 }

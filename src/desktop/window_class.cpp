@@ -10,14 +10,9 @@ constexpr const char* kVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAN
 
 }  // namespace
 
-WindowClass::WindowClass(const char* name) {
-  for (const char* variable : kVariables) {
-    if (std::getenv(variable) == nullptr && setenv(variable, name, 0) == 0) variablesSet_.push_back(variable);
-  }
-}
-
-WindowClass::~WindowClass() {
-  for (const char* variable : variablesSet_) unsetenv(variable);
+void nameWindowClass(const char* name) {
+  constexpr int kKeepOneThatIsSet = 0;
+  for (const char* variable : kVariables) setenv(variable, name, kKeepOneThatIsSet);
 }
 
 }  // namespace scarecrow

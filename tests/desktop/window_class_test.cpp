@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/scoped_environment.h"
+
 namespace scarecrow {
 namespace {
 
@@ -16,35 +18,22 @@ std::string valueOf(const char* variable) {
   return value ? value : "(unset)";
 }
 
-class WindowClasses : public testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv(kX11);
-    unsetenv(kWayland);
-  }
-  void TearDown() override { SetUp(); }
-};
-
-// What the display reads as it opens, and what is left for the programs that the game starts later.
-TEST_F(WindowClasses, AreNamedWhileTheDisplayOpensAndLeaveNothingBehind) {
-  {
-    const WindowClass windowClass("org.example.game");
-    EXPECT_EQ(valueOf(kX11), "org.example.game");
-    EXPECT_EQ(valueOf(kWayland), "org.example.game");
-  }
-  EXPECT_EQ(valueOf(kX11), "(unset)");
-  EXPECT_EQ(valueOf(kWayland), "(unset)");
+// What the display reads as it opens, for as long as the game runs; the environment puts back the test's.
+TEST(WindowClass, IsNamedForTheDisplayOfEitherKind) {
+  testing_support::ScopedEnvironment environment;
+  environment.unset(kX11);
+  environment.unset(kWayland);
+  nameWindowClass("org.example.game");
+  EXPECT_EQ(valueOf(kX11), "org.example.game");
+  EXPECT_EQ(valueOf(kWayland), "org.example.game");
 }
 
-TEST_F(WindowClasses, GiveWayToOneThatThePlayerSet) {
-  setenv(kX11, "mine", 1);
-  {
-    const WindowClass windowClass("org.example.game");
-    EXPECT_EQ(valueOf(kX11), "mine");
-    EXPECT_EQ(valueOf(kWayland), "org.example.game");
-  }
+TEST(WindowClass, GivesWayToOneThatThePlayerSet) {
+  testing_support::ScopedEnvironment environment(kX11, "mine");
+  environment.unset(kWayland);
+  nameWindowClass("org.example.game");
   EXPECT_EQ(valueOf(kX11), "mine");
-  EXPECT_EQ(valueOf(kWayland), "(unset)");
+  EXPECT_EQ(valueOf(kWayland), "org.example.game");
 }
 
 }  // namespace

@@ -215,6 +215,16 @@ class LayerCheck(unittest.TestCase):
     status, lines, errors = self.check({})
     self.assertEqual((status, lines), (0, []), errors)
 
+  def test_leaves_alone_a_call_into_the_system_that_the_support_stands_in_for(self):
+    # As a library preloaded into the game does, before the C library's own, versioned, definition.
+    status, lines, errors = self.check({
+      "tests/support/guard.cpp": 'extern "C" int unsetenv(const char*) { return 0; }\n',
+      "src/platform/device.cpp": TREE["src/platform/device.cpp"] + '#include <cstdlib>\n\n'
+                                 'int forget() { return unsetenv("NAME"); }\n',
+      "src/generated.cmake": "add_executable(game $<TARGET_OBJECTS:desktop> $<TARGET_OBJECTS:platform>)\n",
+      "src/desktop/main.cpp": TREE["src/desktop/main.cpp"] + "\nint main() {}\n"})
+    self.assertEqual((status, lines), (0, []), errors)
+
   def test_names_the_file_line_and_header_of_each_slip(self):
     for slip, (files, expected) in SLIPS.items():
       with self.subTest(slip):
