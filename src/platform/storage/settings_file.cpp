@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -30,7 +31,16 @@ constexpr const char* kRaiseValue =
 // Takes the write lock at once, so that what a change reads cannot go stale before it writes.
 constexpr const char* kBegin = "BEGIN IMMEDIATE";
 constexpr const char* kDescribeTable = "PRAGMA table_info(settings)";
-constexpr const char* kTableDescription = "key:text:1,value::0";
+
+// What this game reads of the table: a text key that is the whole primary key, and a value of no declared
+// type, which keeps integers and texts as they were written. A later version may add columns beside them,
+// tables beside it and a user version of its own, and its file is still this game's.
+struct ColumnRead {
+  std::string_view name;
+  std::string_view type;
+  bool key;
+};
+constexpr ColumnRead kColumnsRead[] = {{"key", "text", true}, {"value", "", false}};
 
 int primary(int result) { return result & 0xFF; }
 
@@ -259,8 +269,8 @@ void SettingsFile::verify() {
     throw Error("it fails SQLite's integrity check", SQLITE_CORRUPT, true);
   }
   if (!hasKnownWriteVersion()) throw Error("its header names an unknown version", SQLITE_CORRUPT, true);
-  const std::string table = tableDescription();
-  if (!table.empty() && table != kTableDescription) {
+  const std::vector<Column> columns = tableColumns();
+  if (!columns.empty() && !holdsWhatIsRead(columns)) {
     throw Error("its table has the wrong shape", SQLITE_CORRUPT, true);
   }
 }
@@ -280,18 +290,29 @@ bool SettingsFile::hasKnownWriteVersion() {
   return version <= kNewestVersion;
 }
 
-// Name, type and key of each column, as "name:type:key", in order.
-std::string SettingsFile::tableDescription() {
-  const Statement columns = prepare(kDescribeTable);
-  std::string description;
+// None while the table is still to be made.
+std::vector<SettingsFile::Column> SettingsFile::tableColumns() {
+  const Statement describe = prepare(kDescribeTable);
+  std::vector<Column> columns;
   int result = SQLITE_OK;
-  while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
-    if (!description.empty()) description += ',';
-    description += loweredColumn(columns.get(), 1) + ':' + loweredColumn(columns.get(), 2) + ':' +
-                   std::to_string(sqlite3_column_int64(columns.get(), 5));
+  while ((result = sqlite3_step(describe.get())) == SQLITE_ROW) {
+    columns.push_back({loweredColumn(describe.get(), 1), loweredColumn(describe.get(), 2),
+                       sqlite3_column_int64(describe.get(), 5)});
   }
   check(result);
-  return description;
+  return columns;
+}
+
+// Each column read is there as this game made it, and no other column shares the primary key, which would let
+// one key hold several values.
+bool SettingsFile::holdsWhatIsRead(const std::vector<Column>& columns) {
+  const auto isRead = [&columns](const ColumnRead& read) {
+    const auto column = std::ranges::find(columns, read.name, &Column::name);
+    return column != columns.end() && column->type == read.type && (column->keyPosition == 1) == read.key;
+  };
+  const auto inKey = [](const Column& column) { return column.keyPosition != 0; };
+  return std::ranges::all_of(kColumnsRead, isRead) &&
+         std::ranges::count_if(columns, inKey) == std::ranges::count_if(kColumnsRead, &ColumnRead::key);
 }
 
 // Another copy of the game may have found damage first, and set the file aside under our feet.

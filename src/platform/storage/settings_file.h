@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -52,6 +53,12 @@ class SettingsFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  struct Column {
+    std::string name;  // Lowered, as is the type: SQLite reads neither by its case.
+    std::string type;
+    std::int64_t keyPosition;  // In the primary key, from 1; 0 for a column outside it.
+  };
+
   struct ToRead {};
   SettingsFile(const std::filesystem::path& path, ToRead);
 
@@ -66,7 +73,8 @@ class SettingsFile {
   void foldLogBack();
   void verify();
   bool hasKnownWriteVersion();
-  std::string tableDescription();
+  std::vector<Column> tableColumns();
+  static bool holdsWhatIsRead(const std::vector<Column>& columns);
   void requireInPlace();
   void requireWritable() const;
   Statement prepare(const char* sql);

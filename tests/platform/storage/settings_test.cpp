@@ -186,13 +186,23 @@ TEST_F(StoredSettings, EachDamagedFileIsKeptAsideAndANewOneStarted) {
   constexpr size_t kWriteVersionOffset = 18;
   Settings(file).setInt("score", 1);
   const std::string sound = folder.read(kName);
-  Database(folder.path() / "foreign.db").run("CREATE TABLE settings(name, colour)");
+  // Tables that lack what the game reads: a key that alone is the primary key, and a value that keeps its
+  // type.
+  const auto madeWith = [this](const char* table) {
+    const std::filesystem::path foreign = folder.path() / "foreign.db";
+    std::filesystem::remove(foreign);
+    Database(foreign).run(table);
+    return folder.read("foreign.db");
+  };
   const std::string damagedFiles[] = {
       "not a database at all",
       sound.substr(0, sound.size() / 2),
       sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xFF'),
       std::string(sound).replace(kWriteVersionOffset, 1, "x"),
-      folder.read("foreign.db"),
+      madeWith("CREATE TABLE settings(name, colour)"),
+      madeWith("CREATE TABLE settings(key TEXT, value)"),
+      madeWith("CREATE TABLE settings(key TEXT, value, PRIMARY KEY(key, value))"),
+      madeWith("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER)"),
   };
 
   int count = 0;
@@ -533,6 +543,43 @@ TEST_F(StoredSettings, WrittenByAnEarlierVersionOpenWithEveryValue) {
   EXPECT_THAT(Database(file).run("SELECT key || '=' || quote(value) FROM settings ORDER BY key"),
               ElementsAre("highScore=4321", "languageCode='fr'", "muted=1", "score=7"));
   EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+// A later version of the game may add columns, tables and a user version of its own. This one reads and
+// writes the values it knows, and keeps what it does not: an update leaves the other columns as they were,
+// and a new key takes their defaults.
+TEST_F(StoredSettings, WrittenByALaterVersionOpenWithEveryValueAndKeepWhatItAdded) {
+  struct Case {
+    const char* change;
+    const char* look;  // At what the later version added, in one row.
+    const char* kept;
+  };
+  constexpr Case kLaterFiles[] = {
+      {"ALTER TABLE settings ADD COLUMN changed INTEGER DEFAULT 0; UPDATE settings SET changed = 7",
+       "SELECT group_concat(key || ':' || changed) FROM (SELECT * FROM settings ORDER BY key)",
+       "highScore:7,languageCode:0"},
+      {"CREATE TABLE trophies(name TEXT PRIMARY KEY, won); INSERT INTO trophies VALUES ('first', 1)",
+       "SELECT name || ':' || won FROM trophies", "first:1"},
+      {"PRAGMA user_version = 99", "PRAGMA user_version", "99"},
+  };
+  for (const Case& later : kLaterFiles) {
+    SCOPED_TRACE(later.change);
+    std::filesystem::remove_all(file.parent_path());
+    Settings(file).setInt("highScore", 4321);
+    Database(file).run(later.change);
+    {
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore"), 4321);
+      settings.raiseInt("highScore", 5000);
+      settings.setString("languageCode", "fr");
+    }
+    EXPECT_EQ(Settings(file).getInt("highScore"), 5000);
+    EXPECT_THAT(Database(file).run(later.look), ElementsAre(later.kept));
+    EXPECT_THAT(Database(file).run("SELECT key || '=' || value FROM settings ORDER BY key"),
+                ElementsAre("highScore=5000", "languageCode=fr"));
+    EXPECT_THAT(device.warnings, IsEmpty());
+    EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+  }
 }
 
 // A raise keeps the higher of the two, gives it back, and counts a value that is no integer as none.
