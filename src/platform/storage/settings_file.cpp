@@ -1,5 +1,6 @@
 #include "platform/storage/settings_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -41,6 +42,22 @@ struct ColumnRead {
   bool key;
 };
 constexpr ColumnRead kColumnsRead[] = {{"key", "text", true}, {"value", "", false}};
+
+// SQLite opens no path without room beside it for the name of its journal.
+constexpr std::string_view kJournalSuffix = "-journal";
+
+// What may stand at the settings path and holds no settings, as the player is told of it.
+struct Kind {
+  std::filesystem::file_type type;
+  const char* name;
+};
+constexpr Kind kKindsThatAreNoFile[] = {
+    {std::filesystem::file_type::directory, "a folder"},
+    {std::filesystem::file_type::fifo, "a named pipe"},
+    {std::filesystem::file_type::socket, "a socket"},
+    {std::filesystem::file_type::character, "a character device"},
+    {std::filesystem::file_type::block, "a block device"},
+};
 
 int primary(int result) { return result & 0xFF; }
 
@@ -102,6 +119,57 @@ std::string uriOf(const fs::path& path) {
   return uri;
 }
 
+// A pipe, a socket or a device holds no settings, and opening a pipe to read waits for a writer that may
+// never come. Links are followed, as SQLite follows them; what cannot be looked at is left for SQLite's open
+// to judge.
+void requireRegularFile(const fs::path& file) {
+  std::error_code error;
+  const fs::file_type type = fs::status(file, error).type();
+  if (error || type == fs::file_type::regular || type == fs::file_type::not_found) return;
+  const auto* const kind = std::ranges::find(kKindsThatAreNoFile, type, &Kind::type);
+  const std::string what = kind != std::end(kKindsThatAreNoFile) ? kind->name : "of a kind unknown here";
+  throw SettingsFile::Error("it is " + what + ", not a regular file", SQLITE_CANTOPEN, false);
+}
+
+// SQLite's own message for a path it finds too long says only that it cannot open the file.
+void requireShortEnoughPath(const fs::path& file) {
+  const sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+  if (files == nullptr || files->mxPathname <= static_cast<int>(kJournalSuffix.size())) return;
+  const size_t longest = static_cast<size_t>(files->mxPathname) - kJournalSuffix.size();
+  const size_t length = file.native().size();
+  if (length <= longest) return;
+  throw SettingsFile::Error("its path is " + std::to_string(length) +
+                                " bytes, and SQLite takes none longer than " + std::to_string(longest) +
+                                ", its " + std::to_string(files->mxPathname) + " less room for \"" +
+                                std::string(kJournalSuffix) + "\"",
+                            SQLITE_CANTOPEN, false);
+}
+
+int openWithoutWaiting(const char* path, int flags, int mode) {
+  return ::open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
+}
+
+// What stands at the path may change after it was looked at, so SQLite opens every file without waiting:
+// a pipe then opens at once, and fails at its first read, while a regular file is opened as before. SQLite
+// keeps the call for the rest of the process, as a new process would have it after its first open, so there
+// is nothing for a test to forget.
+void openFilesWithoutWaiting() {
+  static const bool installed = [] {
+    sqlite3_vfs* const posix = sqlite3_vfs_find("unix");
+    return posix != nullptr && posix->iVersion >= 3 &&
+           posix->xSetSystemCall(posix, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
+               SQLITE_OK;
+  }();
+  static_cast<void>(installed);
+}
+
+// Both ways of opening the file pass here first.
+void requireOpenable(const fs::path& file) {
+  openFilesWithoutWaiting();
+  requireShortEnoughPath(file);
+  requireRegularFile(file);
+}
+
 // SQLite keeps its log in files of its own beside the database, which a folder closed to writing refuses.
 bool refusesNewFilesBeside(const fs::path& file) { return access(file.parent_path().c_str(), W_OK) != 0; }
 
@@ -122,6 +190,7 @@ std::optional<std::string> SettingsFile::unfitLibrary() {
 
 SettingsFile::SettingsFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
   const fs::path file = located(path);
+  requireOpenable(file);
   open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // A file that cannot be written, or beside which no log can be made, is read as it stands: without a log
   // beside it SQLite would first make one, which such a folder refuses.
@@ -137,6 +206,7 @@ std::unique_ptr<SettingsFile> SettingsFile::toRead(const fs::path& path) {
 SettingsFile::SettingsFile(const fs::path& path, ToRead)
     : database_(nullptr, sqlite3_close), onlyRead_(true) {
   const fs::path file = located(path);
+  requireOpenable(file);
   try {
     // Through its log, when SQLite can make the index that reading the log needs.
     open(file.c_str(), SQLITE_OPEN_READONLY);

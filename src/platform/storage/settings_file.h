@@ -28,7 +28,7 @@ class SettingsFile {
 
     int result;  // SQLite's, or SQLITE_CORRUPT for damage that only the checks here find.
     // Only for what the file holds: never for a statement this SQLite cannot run, a lock, a full disk, a
-    // refused permission or a failing device, none of which is the file's fault.
+    // refused permission, a failing device or a path that is no file, none of which is the file's fault.
     bool damaged;
   };
 
@@ -36,10 +36,10 @@ class SettingsFile {
   static std::optional<std::string> unfitLibrary();
 
   // Checks the whole file, and creates it when it is absent. A file that cannot be written is opened to be
-  // read.
+  // read. What stands at the path and is no regular file, links followed, is refused unopened.
   explicit SettingsFile(const std::filesystem::path& path);
-  // Opens the file only to be read, and checks nothing, for a file that could not be opened otherwise. Its
-  // errors are never damage.
+  // Opens the file only to be read, and checks nothing else, for a file that could not be opened otherwise.
+  // Its errors are never damage.
   static std::unique_ptr<SettingsFile> toRead(const std::filesystem::path& path);
 
   // True when the file could only be opened to be read; every write then fails.

@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -252,6 +256,101 @@ TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
   EXPECT_EQ(settings.getInt("score"), 100);
   EXPECT_EQ(settings.getString("languageCode"), "fr");
   EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("from memory")));
+}
+
+// A pipe, a socket, a folder or a device at the settings path holds no settings, and a pipe would keep the
+// game waiting for a writer: each is left as it stands, unopened and not set aside, and the run plays from
+// memory.
+TEST_F(StoredSettings, StayInMemoryWhenThePathHoldsNoFile) {
+  namespace fs = std::filesystem;
+  const auto makeSocket = [](const fs::path& path) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(descriptor, 0) << std::strerror(errno);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << std::strerror(errno);
+    close(descriptor);
+  };
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case kCases[] = {
+      {"a named pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a socket", makeSocket},
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a character device", [](const fs::path& path) { fs::create_symlink("/dev/full", path); }},
+  };
+  for (const Case& standing : kCases) {
+    SCOPED_TRACE(standing.kind);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    standing.make(file);
+    const fs::file_status before = fs::status(file);
+    device.warnings.clear();
+    {
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore", -1), -1);
+      settings.setInt("highScore", 5000);
+      EXPECT_EQ(settings.getInt("highScore"), 5000);
+    }
+    EXPECT_THAT(device.warnings,
+                ElementsAre(AllOf(HasSubstr("it is "s + standing.kind + ", not a regular file"),
+                                  HasSubstr("progress will not be kept"))));
+    EXPECT_THAT(filesNamed(""), ElementsAre("settings.db"));
+    EXPECT_EQ(fs::status(file).type(), before.type());
+  }
+  EXPECT_FALSE(fs::exists("/dev/full-journal"));
+}
+
+// What stands at the path may change after the game looked at it. A pipe that takes the file's place then, on
+// the way to reading a file that could not be opened to write, is opened without waiting for a writer.
+TEST_F(StoredSettings, APipeInTheFilesPlaceKeepsNoOpenWaiting) {
+  Settings(file).setInt("highScore", 4321);
+  device.warnings.clear();
+  const testing_support::SqliteFaults faults("refuse=integrity_check;swap=pipe");
+  Settings settings(file);
+  EXPECT_EQ(settings.getInt("highScore", -1), -1);
+  settings.setInt("highScore", 5000);
+  EXPECT_EQ(settings.getInt("highScore"), 5000);
+  EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// SQLite takes no path longer than its file system allows, less room for the name of a journal, and says of
+// one only that it cannot open it. The player is told the length and the limit, and the folders are left
+// empty.
+TEST_F(StoredSettings, TellTheLimitOfAPathThatSqliteRefuses) {
+  namespace fs = std::filesystem;
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - "-journal"s.size();
+  const auto pathOfLength = [this](size_t length) {
+    std::string path = fs::canonical(folder.path()) / std::to_string(length);
+    while (path.size() + 200 < length) path += "/" + std::string(100, 'd');
+    return fs::path(path + "/" + std::string(length - path.size() - 1, 'f'));
+  };
+
+  const fs::path fits = pathOfLength(longest);
+  Settings(fits).setInt("highScore", 4321);
+  EXPECT_EQ(Settings(fits).getInt("highScore"), 4321);
+  EXPECT_THAT(device.warnings, IsEmpty());
+
+  for (const size_t length : {longest + 1, size_t{600}}) {
+    SCOPED_TRACE(length);
+    const fs::path tooLong = pathOfLength(length);
+    ASSERT_EQ(tooLong.native().size(), length);
+    device.warnings.clear();
+    Settings settings(tooLong);
+    settings.setInt("highScore", 5000);
+    EXPECT_EQ(settings.getInt("highScore"), 5000);
+    EXPECT_THAT(
+        device.warnings,
+        ElementsAre(AllOf(HasSubstr("its path is " + std::to_string(length) +
+                                    " bytes, and SQLite takes none longer than " + std::to_string(longest)),
+                          HasSubstr("progress will not be kept"))));
+    EXPECT_FALSE(fs::exists(tooLong));
+  }
 }
 
 // An SQLite that lacks what a statement asks, is older than the saves need, or whose disk fails, leaves a
