@@ -28,6 +28,7 @@ struct Faults {
   int write = SQLITE_OK;
   int read = SQLITE_OK;
   sqlite3_int64 room = 0;  // None: no bound.
+  int wait = -1;           // None: as long as asked.
   bool pipeBeforeReading = false;
 
   bool touchFiles() const { return write != SQLITE_OK || read != SQLITE_OK || room != 0; }
@@ -44,6 +45,7 @@ const Entry kEntries[] = {
     {"write", [](Faults& faults, const std::string& code) { faults.write = std::stoi(code); }},
     {"read", [](Faults& faults, const std::string& code) { faults.read = std::stoi(code); }},
     {"room", [](Faults& faults, const std::string& bytes) { faults.room = std::stoll(bytes); }},
+    {"wait", [](Faults& faults, const std::string& milliseconds) { faults.wait = std::stoi(milliseconds); }},
     {"swap",
      [](Faults& faults, const std::string& kind) {
        if (kind != "pipe") throw std::invalid_argument("only a pipe takes a file's place");
@@ -145,6 +147,11 @@ int sqlite3_open_v2(const char* name, sqlite3** database, int flags, const char*
     mkfifo(name, 0600);
   }
   return open(name, database, flags, vfs);
+}
+
+int sqlite3_busy_timeout(sqlite3* database, int milliseconds) {
+  static auto* const wait = library<decltype(sqlite3_busy_timeout)>("sqlite3_busy_timeout");
+  return wait(database, armed().wait >= 0 ? std::min(milliseconds, armed().wait) : milliseconds);
 }
 
 }  // extern "C"

@@ -188,15 +188,21 @@ std::optional<std::string> SettingsFile::unfitLibrary() {
          ", the oldest that can keep them";
 }
 
-SettingsFile::SettingsFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
+bool SettingsFile::Error::lockedOut() const {
+  return primary(result) == SQLITE_BUSY || primary(result) == SQLITE_LOCKED;
+}
+
+SettingsFile::SettingsFile(const fs::path& path, LockWait wait) : database_(nullptr, sqlite3_close) {
   const fs::path file = located(path);
   requireOpenable(file);
   open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // A file that cannot be written, or beside which no log can be made, is read as it stands: without a log
   // beside it SQLite would first make one, which such a folder refuses.
   if ((readOnly() || refusesNewFilesBeside(file)) && !hasLog(file)) openAsItStands(file);
+  waitForLocks(wait == LockWait::kUsual ? kBusyWaitMilliseconds : 0);
   verify();
   setUp();
+  waitForLocks(kBusyWaitMilliseconds);
 }
 
 std::unique_ptr<SettingsFile> SettingsFile::toRead(const fs::path& path) {
@@ -256,7 +262,11 @@ void SettingsFile::open(const char* name, int flags) {
   const int result = sqlite3_open_v2(name, &database, flags, nullptr);
   database_.reset(database);
   check(result);
-  check(sqlite3_busy_timeout(database, kBusyWaitMilliseconds));
+  waitForLocks(kBusyWaitMilliseconds);
+}
+
+void SettingsFile::waitForLocks(int milliseconds) {
+  check(sqlite3_busy_timeout(database_.get(), milliseconds));
 }
 
 // SQLite is told that nothing will change the file while it is open, so that it reads the file alone and
@@ -301,10 +311,10 @@ void SettingsFile::change(const std::function<void()>& steps) {
   try {
     changeWithRoom(steps);
   } catch (const Error& error) {
-    if (primary(error.result) == SQLITE_BUSY) check(sqlite3_busy_timeout(database_.get(), 0));
+    if (primary(error.result) == SQLITE_BUSY) waitForLocks(0);
     throw;
   }
-  check(sqlite3_busy_timeout(database_.get(), kBusyWaitMilliseconds));
+  waitForLocks(kBusyWaitMilliseconds);
 }
 
 // A disk may be full of the log alone: folded back into the file and cut to nothing, it leaves room for

@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "support/logging_host.h"
 #include "support/own_mounts.h"
@@ -235,16 +236,51 @@ TEST_F(StoredSettings, AreWrittenAgainWhenTheFileVanishesDuringPlay) {
   EXPECT_EQ(Settings(file).getInt("score"), 100);
 }
 
+// Another program's lock, met in play or at start, on a file in the game's log mode or in SQLite's older mode
+// of a journal, where it stops even the start's reading, holds the saves up without losing one. The run reads
+// what it can, plays from memory, says that it tries again, and catches up at the first change once the file
+// is free, or at exit. A lock that outlasts the run costs its saves and nothing more.
 TEST_F(StoredSettings, CatchUpOnceALockedFileIsFree) {
-  Settings settings(file);
-  Database other(file);
-  other.run("BEGIN IMMEDIATE");
-  settings.setInt("highScore", 900);
-  EXPECT_EQ(settings.getInt("highScore"), 900);
+  struct Case {
+    const char* name;
+    const char* journal;
+    bool atStart;
+  };
+  constexpr Case kLocks[] = {
+      {"in play", "wal", false}, {"at start", "wal", true}, {"at start, journal", "delete", true}};
+  enum class Freed { kBeforeAChange, kBeforeExit, kNever };
+  const testing_support::SqliteFaults noWaiting("wait=0");
+  for (const Case& lock : kLocks) {
+    for (const Freed freed : {Freed::kBeforeAChange, Freed::kBeforeExit, Freed::kNever}) {
+      SCOPED_TRACE(lock.name + " "s + std::to_string(static_cast<int>(freed)));
+      std::filesystem::remove_all(file.parent_path());
+      Settings(file).setInt("highScore", 4321);
+      device.warnings.clear();
+      Database other(file);
+      EXPECT_THAT(other.run(("PRAGMA journal_mode = "s + lock.journal).c_str()), ElementsAre(lock.journal));
+      std::optional<Settings> settings;
+      if (!lock.atStart) settings.emplace(file);
+      other.run("BEGIN EXCLUSIVE");
+      if (lock.atStart) settings.emplace(file);
 
-  other.run("COMMIT");
-  settings.setInt("score", 100);
-  EXPECT_THAT(other.run("SELECT value FROM settings ORDER BY key"), ElementsAre("900", "100"));
+      EXPECT_EQ(settings->getInt("highScore"), 4321);
+      settings->raiseInt("highScore", 5000);
+      settings->setInt("score", 300);
+      EXPECT_EQ(settings->getInt("highScore"), 5000);
+      EXPECT_EQ(settings->getInt("score"), 300);
+      if (freed == Freed::kNever) settings.reset();
+      other.run("COMMIT");
+      if (freed == Freed::kBeforeAChange) settings->setInt("score", 300);
+      settings.reset();
+
+      const std::vector<std::string> kept = freed == Freed::kNever
+                                                ? std::vector{"highScore=4321"s}
+                                                : std::vector{"highScore=5000"s, "score=300"s};
+      EXPECT_EQ(other.run("SELECT key || '=' || value FROM settings ORDER BY key"), kept);
+      EXPECT_THAT(device.warnings,
+                  ElementsAre(AllOf(HasSubstr("database is locked"), HasSubstr("tries again"))));
+    }
+  }
 }
 
 TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
@@ -355,12 +391,14 @@ TEST_F(StoredSettings, TellTheLimitOfAPathThatSqliteRefuses) {
 
 // An SQLite that lacks what a statement asks, is older than the saves need, or whose disk fails, leaves a
 // whole file as it is: what can be read shows, what the run sets stays in memory, and the player is told
-// once, in SQLite's own words. What the saves do not need is not missed.
+// once, in SQLite's own words, and whether the saves are tried again. What the saves do not need is not
+// missed.
 TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
   struct Case {
     const char* faults;
     int shown;         // The best score read at start, or -1 for none.
     const char* told;  // What the warning says, or null for none.
+    const char* then = "progress will not be kept";
   };
   const Case kCases[] = {
       {"refuse=RETURNING", 4321, nullptr},
@@ -373,7 +411,7 @@ TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
       {"refuse=INSERT", 4321, "incomplete input"},
       {"refuse=SELECT value", -1, "no such column: value"},
       {"version=3008007", -1, "SQLite 3.8.7 is older than"},
-      {"write=13", 4321, "database or disk is full"},
+      {"write=13", 4321, "database or disk is full", "tries again at every change and at exit"},
       {"read=266", -1, "disk I/O error"},
   };
   for (const Case& sqlite : kCases) {
@@ -388,8 +426,7 @@ TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
       settings.raiseInt("highScore", 5000);
       EXPECT_EQ(settings.getInt("highScore"), 5000);
       if (sqlite.told != nullptr) {
-        EXPECT_THAT(device.warnings,
-                    ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr("progress will not be kept"))));
+        EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr(sqlite.then))));
       } else {
         EXPECT_THAT(device.warnings, IsEmpty());
       }
