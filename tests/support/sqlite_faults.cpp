@@ -6,12 +6,15 @@
 
 #include <dlfcn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +28,8 @@ struct Faults {
   int write = SQLITE_OK;
   int read = SQLITE_OK;
   sqlite3_int64 room = 0;  // None: no bound.
+  int wait = -1;           // None: as long as asked.
+  bool pipeBeforeReading = false;
 
   bool touchFiles() const { return write != SQLITE_OK || read != SQLITE_OK || room != 0; }
 };
@@ -40,6 +45,12 @@ const Entry kEntries[] = {
     {"write", [](Faults& faults, const std::string& code) { faults.write = std::stoi(code); }},
     {"read", [](Faults& faults, const std::string& code) { faults.read = std::stoi(code); }},
     {"room", [](Faults& faults, const std::string& bytes) { faults.room = std::stoll(bytes); }},
+    {"wait", [](Faults& faults, const std::string& milliseconds) { faults.wait = std::stoi(milliseconds); }},
+    {"swap",
+     [](Faults& faults, const std::string& kind) {
+       if (kind != "pipe") throw std::invalid_argument("only a pipe takes a file's place");
+       faults.pipeBeforeReading = true;
+     }},
 };
 
 Faults parse(std::string_view text) {
@@ -131,7 +142,16 @@ int sqlite3_libversion_number() {
 int sqlite3_open_v2(const char* name, sqlite3** database, int flags, const char* vfs) {
   static auto* const open = library<decltype(sqlite3_open_v2)>("sqlite3_open_v2");
   if (armed().touchFiles() && vfs == nullptr) vfs = failingFiles();
+  if (armed().pipeBeforeReading && (flags & SQLITE_OPEN_READONLY) != 0 && (flags & SQLITE_OPEN_URI) == 0) {
+    unlink(name);
+    mkfifo(name, 0600);
+  }
   return open(name, database, flags, vfs);
+}
+
+int sqlite3_busy_timeout(sqlite3* database, int milliseconds) {
+  static auto* const wait = library<decltype(sqlite3_busy_timeout)>("sqlite3_busy_timeout");
+  return wait(database, armed().wait >= 0 ? std::min(milliseconds, armed().wait) : milliseconds);
 }
 
 }  // extern "C"

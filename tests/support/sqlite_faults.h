@@ -12,6 +12,9 @@ namespace testing_support {
 //   write=CODE    every write to a file of a database opened meanwhile fails with SQLite's result CODE
 //   read=CODE     every read likewise
 //   room=BYTES    a write that would take such a file past BYTES fails as on a full disk, with SQLITE_FULL
+//   wait=MS       no wait for another connection's lock lasts longer than MS milliseconds
+//   swap=pipe     just before a database is opened only to be read, by its path, a named pipe takes the place
+//                 of its file, as if the file had changed after the game looked at it
 // The same faults are a library of their own, libsqlite_faults.so, to preload into the game by hand.
 class SqliteFaults {
  public:

@@ -95,20 +95,20 @@ void Settings::write(std::string_view key, SettingValue value) {
   save();
 }
 
-// A failure here is final: a run that started without the stored values must not write over them later. A
-// file that is not damaged is left as it is, and read as far as it can be.
+// A failure here is final, but for another program's lock: a run that started without the stored values must
+// not write over them later. A file that is not damaged is left as it is, and read as far as it can be.
 void Settings::open() {
   file_.reset();
+  reopen_ = false;
   if (const auto unfit = SettingsFile::unfitLibrary()) return warnOnce(unfit->c_str());
   try {
     file_ = openOrStartAfresh();
   } catch (const fs::filesystem_error& error) {
-    warnOnce(error.code().message().c_str());
+    return warnOnce(error.code().message().c_str());
   } catch (const SettingsFile::Error& error) {
-    warnOnce(error.what());
-    if (!error.damaged) file_ = openToRead();
+    return readInstead(error);
   }
-  if (file_ && file_->readOnly()) warnOnce("it can only be read");
+  if (file_->readOnly()) warnOnce("it can only be read");
 }
 
 std::unique_ptr<SettingsFile> Settings::openOrStartAfresh() {
@@ -134,6 +134,13 @@ std::unique_ptr<SettingsFile> Settings::openOrStartAfresh() {
   }
 }
 
+// A lock passes in time, and once the values are read the saves may go to the file when it has.
+void Settings::readInstead(const SettingsFile::Error& error) {
+  if (!error.damaged) file_ = openToRead();
+  reopen_ = file_ && error.lockedOut();
+  warnOnce(error.what());
+}
+
 // Its failure was told with the one that led here.
 std::unique_ptr<SettingsFile> Settings::openToRead() {
   try {
@@ -143,7 +150,24 @@ std::unique_ptr<SettingsFile> Settings::openToRead() {
   }
 }
 
+// Without waiting, so that a lock that stays costs no key press a wait. Whatever else the open meets ends the
+// tries, as it would have at start.
+void Settings::reopenWritable() {
+  try {
+    file_ = std::make_unique<SettingsFile>(path_, SettingsFile::LockWait::kNone);
+  } catch (const SettingsFile::Error& error) {
+    if (error.lockedOut()) return;
+    reopen_ = false;
+    static_cast<void>(recover(error));
+    return;
+  }
+  reopen_ = false;
+  if (file_->readOnly()) warnOnce("it can only be read");
+}
+
 void Settings::save() {
+  if (reopen_) reopenWritable();
+  if (reopen_) return;  // Still locked: what is unsaved waits for the next try.
   for (int attempt = 0; attempt < kSaveAttempts && file_; ++attempt) {
     try {
       for (auto key = unsaved_.begin(); key != unsaved_.end(); key = unsaved_.erase(key)) saveOne(*key);
@@ -178,7 +202,18 @@ bool Settings::recover(const SettingsFile::Error& error) {
   return true;
 }
 
+bool Settings::savesAreRetried() const { return reopen_ || (file_ && !file_->readOnly()); }
+
+// Each is said once, and only while it is true: that saves wait for another try, and that they are given up.
 void Settings::warnOnce(const char* reason) {
+  if (savesAreRetried()) {
+    if (std::exchange(warnedForNow_, true)) return;
+    logWarning(
+        "The settings in %s cannot be saved for now (%s): the game plays on from memory and tries again at "
+        "every change and at exit",
+        path_.c_str(), reason);
+    return;
+  }
   if (std::exchange(warned_, true)) return;
   logWarning(
       "The settings in %s cannot be saved (%s): progress will not be kept, and the game plays on from memory",

@@ -15,6 +15,8 @@ namespace platform {
 // Values that outlast the process. Once a setter has returned, its value survives a kill; a value of the
 // wrong type reads as the fallback. A damaged file is set aside; a file that cannot be written, for whatever
 // reason that is not damage, is left as it is and read, and the values set meanwhile are kept in memory.
+// Saves that fail on a file open to writing, or on one that another program held locked at start, are tried
+// again at every change and at exit.
 class Settings : public Service<Settings> {
  public:
   explicit Settings(std::filesystem::path file);
@@ -37,11 +39,14 @@ class Settings : public Service<Settings> {
 
   void open();
   std::unique_ptr<SettingsFile> openOrStartAfresh();
+  void readInstead(const SettingsFile::Error& error);
   std::unique_ptr<SettingsFile> openToRead();
+  void reopenWritable();
   void save();
   // Answers damage with a sound file, which is then owed all that this run knows. False for other errors.
   bool recover(const SettingsFile::Error& error);
   void saveOne(const std::string& key);
+  bool savesAreRetried() const;
   void warnOnce(const char* reason);
 
   std::filesystem::path path_;
@@ -49,7 +54,9 @@ class Settings : public Service<Settings> {
   std::map<std::string, SettingValue> known_;  // All that this run has read or set.
   std::set<std::string, std::less<>> unsaved_;
   std::set<std::string, std::less<>> raised_;  // Unsaved keys whose value is only a floor.
-  bool warned_ = false;
+  bool reopen_ = false;  // Only a lock kept the file from being opened to write, and it was read instead.
+  bool warned_ = false;  // That progress will not be kept.
+  bool warnedForNow_ = false;  // That saves wait in memory for another try.
   bool lockWarned_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/storage/settings_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -30,7 +32,32 @@ constexpr const char* kRaiseValue =
 // Takes the write lock at once, so that what a change reads cannot go stale before it writes.
 constexpr const char* kBegin = "BEGIN IMMEDIATE";
 constexpr const char* kDescribeTable = "PRAGMA table_info(settings)";
-constexpr const char* kTableDescription = "key:text:1,value::0";
+
+// What this game reads of the table: a text key that is the whole primary key, and a value of no declared
+// type, which keeps integers and texts as they were written. A later version may add columns beside them,
+// tables beside it and a user version of its own, and its file is still this game's.
+struct ColumnRead {
+  std::string_view name;
+  std::string_view type;
+  bool key;
+};
+constexpr ColumnRead kColumnsRead[] = {{"key", "text", true}, {"value", "", false}};
+
+// SQLite opens no path without room beside it for the name of its journal.
+constexpr std::string_view kJournalSuffix = "-journal";
+
+// What may stand at the settings path and holds no settings, as the player is told of it.
+struct Kind {
+  std::filesystem::file_type type;
+  const char* name;
+};
+constexpr Kind kKindsThatAreNoFile[] = {
+    {std::filesystem::file_type::directory, "a folder"},
+    {std::filesystem::file_type::fifo, "a named pipe"},
+    {std::filesystem::file_type::socket, "a socket"},
+    {std::filesystem::file_type::character, "a character device"},
+    {std::filesystem::file_type::block, "a block device"},
+};
 
 int primary(int result) { return result & 0xFF; }
 
@@ -92,6 +119,57 @@ std::string uriOf(const fs::path& path) {
   return uri;
 }
 
+// A pipe, a socket or a device holds no settings, and opening a pipe to read waits for a writer that may
+// never come. Links are followed, as SQLite follows them; what cannot be looked at is left for SQLite's open
+// to judge.
+void requireRegularFile(const fs::path& file) {
+  std::error_code error;
+  const fs::file_type type = fs::status(file, error).type();
+  if (error || type == fs::file_type::regular || type == fs::file_type::not_found) return;
+  const auto* const kind = std::ranges::find(kKindsThatAreNoFile, type, &Kind::type);
+  const std::string what = kind != std::end(kKindsThatAreNoFile) ? kind->name : "of a kind unknown here";
+  throw SettingsFile::Error("it is " + what + ", not a regular file", SQLITE_CANTOPEN, false);
+}
+
+// SQLite's own message for a path it finds too long says only that it cannot open the file.
+void requireShortEnoughPath(const fs::path& file) {
+  const sqlite3_vfs* const files = sqlite3_vfs_find(nullptr);
+  if (files == nullptr || files->mxPathname <= static_cast<int>(kJournalSuffix.size())) return;
+  const size_t longest = static_cast<size_t>(files->mxPathname) - kJournalSuffix.size();
+  const size_t length = file.native().size();
+  if (length <= longest) return;
+  throw SettingsFile::Error("its path is " + std::to_string(length) +
+                                " bytes, and SQLite takes none longer than " + std::to_string(longest) +
+                                ", its " + std::to_string(files->mxPathname) + " less room for \"" +
+                                std::string(kJournalSuffix) + "\"",
+                            SQLITE_CANTOPEN, false);
+}
+
+int openWithoutWaiting(const char* path, int flags, int mode) {
+  return ::open(path, flags | O_NONBLOCK, static_cast<mode_t>(mode));
+}
+
+// What stands at the path may change after it was looked at, so SQLite opens every file without waiting:
+// a pipe then opens at once, and fails at its first read, while a regular file is opened as before. SQLite
+// keeps the call for the rest of the process, as a new process would have it after its first open, so there
+// is nothing for a test to forget.
+void openFilesWithoutWaiting() {
+  static const bool installed = [] {
+    sqlite3_vfs* const posix = sqlite3_vfs_find("unix");
+    return posix != nullptr && posix->iVersion >= 3 &&
+           posix->xSetSystemCall(posix, "open", reinterpret_cast<sqlite3_syscall_ptr>(openWithoutWaiting)) ==
+               SQLITE_OK;
+  }();
+  static_cast<void>(installed);
+}
+
+// Both ways of opening the file pass here first.
+void requireOpenable(const fs::path& file) {
+  openFilesWithoutWaiting();
+  requireShortEnoughPath(file);
+  requireRegularFile(file);
+}
+
 // SQLite keeps its log in files of its own beside the database, which a folder closed to writing refuses.
 bool refusesNewFilesBeside(const fs::path& file) { return access(file.parent_path().c_str(), W_OK) != 0; }
 
@@ -110,14 +188,21 @@ std::optional<std::string> SettingsFile::unfitLibrary() {
          ", the oldest that can keep them";
 }
 
-SettingsFile::SettingsFile(const fs::path& path) : database_(nullptr, sqlite3_close) {
+bool SettingsFile::Error::lockedOut() const {
+  return primary(result) == SQLITE_BUSY || primary(result) == SQLITE_LOCKED;
+}
+
+SettingsFile::SettingsFile(const fs::path& path, LockWait wait) : database_(nullptr, sqlite3_close) {
   const fs::path file = located(path);
+  requireOpenable(file);
   open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // A file that cannot be written, or beside which no log can be made, is read as it stands: without a log
   // beside it SQLite would first make one, which such a folder refuses.
   if ((readOnly() || refusesNewFilesBeside(file)) && !hasLog(file)) openAsItStands(file);
+  waitForLocks(wait == LockWait::kUsual ? kBusyWaitMilliseconds : 0);
   verify();
   setUp();
+  waitForLocks(kBusyWaitMilliseconds);
 }
 
 std::unique_ptr<SettingsFile> SettingsFile::toRead(const fs::path& path) {
@@ -127,6 +212,7 @@ std::unique_ptr<SettingsFile> SettingsFile::toRead(const fs::path& path) {
 SettingsFile::SettingsFile(const fs::path& path, ToRead)
     : database_(nullptr, sqlite3_close), onlyRead_(true) {
   const fs::path file = located(path);
+  requireOpenable(file);
   try {
     // Through its log, when SQLite can make the index that reading the log needs.
     open(file.c_str(), SQLITE_OPEN_READONLY);
@@ -176,7 +262,11 @@ void SettingsFile::open(const char* name, int flags) {
   const int result = sqlite3_open_v2(name, &database, flags, nullptr);
   database_.reset(database);
   check(result);
-  check(sqlite3_busy_timeout(database, kBusyWaitMilliseconds));
+  waitForLocks(kBusyWaitMilliseconds);
+}
+
+void SettingsFile::waitForLocks(int milliseconds) {
+  check(sqlite3_busy_timeout(database_.get(), milliseconds));
 }
 
 // SQLite is told that nothing will change the file while it is open, so that it reads the file alone and
@@ -221,10 +311,10 @@ void SettingsFile::change(const std::function<void()>& steps) {
   try {
     changeWithRoom(steps);
   } catch (const Error& error) {
-    if (primary(error.result) == SQLITE_BUSY) check(sqlite3_busy_timeout(database_.get(), 0));
+    if (primary(error.result) == SQLITE_BUSY) waitForLocks(0);
     throw;
   }
-  check(sqlite3_busy_timeout(database_.get(), kBusyWaitMilliseconds));
+  waitForLocks(kBusyWaitMilliseconds);
 }
 
 // A disk may be full of the log alone: folded back into the file and cut to nothing, it leaves room for
@@ -259,8 +349,8 @@ void SettingsFile::verify() {
     throw Error("it fails SQLite's integrity check", SQLITE_CORRUPT, true);
   }
   if (!hasKnownWriteVersion()) throw Error("its header names an unknown version", SQLITE_CORRUPT, true);
-  const std::string table = tableDescription();
-  if (!table.empty() && table != kTableDescription) {
+  const std::vector<Column> columns = tableColumns();
+  if (!columns.empty() && !holdsWhatIsRead(columns)) {
     throw Error("its table has the wrong shape", SQLITE_CORRUPT, true);
   }
 }
@@ -280,18 +370,29 @@ bool SettingsFile::hasKnownWriteVersion() {
   return version <= kNewestVersion;
 }
 
-// Name, type and key of each column, as "name:type:key", in order.
-std::string SettingsFile::tableDescription() {
-  const Statement columns = prepare(kDescribeTable);
-  std::string description;
+// None while the table is still to be made.
+std::vector<SettingsFile::Column> SettingsFile::tableColumns() {
+  const Statement describe = prepare(kDescribeTable);
+  std::vector<Column> columns;
   int result = SQLITE_OK;
-  while ((result = sqlite3_step(columns.get())) == SQLITE_ROW) {
-    if (!description.empty()) description += ',';
-    description += loweredColumn(columns.get(), 1) + ':' + loweredColumn(columns.get(), 2) + ':' +
-                   std::to_string(sqlite3_column_int64(columns.get(), 5));
+  while ((result = sqlite3_step(describe.get())) == SQLITE_ROW) {
+    columns.push_back({loweredColumn(describe.get(), 1), loweredColumn(describe.get(), 2),
+                       sqlite3_column_int64(describe.get(), 5)});
   }
   check(result);
-  return description;
+  return columns;
+}
+
+// Each column read is there as this game made it, and no other column shares the primary key, which would let
+// one key hold several values.
+bool SettingsFile::holdsWhatIsRead(const std::vector<Column>& columns) {
+  const auto isRead = [&columns](const ColumnRead& read) {
+    const auto column = std::ranges::find(columns, read.name, &Column::name);
+    return column != columns.end() && column->type == read.type && (column->keyPosition == 1) == read.key;
+  };
+  const auto inKey = [](const Column& column) { return column.keyPosition != 0; };
+  return std::ranges::all_of(kColumnsRead, isRead) &&
+         std::ranges::count_if(columns, inKey) == std::ranges::count_if(kColumnsRead, &ColumnRead::key);
 }
 
 // Another copy of the game may have found damage first, and set the file aside under our feet.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -25,20 +26,26 @@ class SettingsFile {
     Error(const std::string& reason, int answer, bool isDamage)
         : std::runtime_error(reason), result(answer), damaged(isDamage) {}
 
+    // Another program's lock, which passes in time.
+    bool lockedOut() const;
+
     int result;  // SQLite's, or SQLITE_CORRUPT for damage that only the checks here find.
     // Only for what the file holds: never for a statement this SQLite cannot run, a lock, a full disk, a
-    // refused permission or a failing device, none of which is the file's fault.
+    // refused permission, a failing device or a path that is no file, none of which is the file's fault.
     bool damaged;
   };
+
+  // How long the checks of an open wait for another program's lock. Saves wait as usual either way.
+  enum class LockWait { kUsual, kNone };
 
   // Why the SQLite that the process runs on cannot keep the saves, when it cannot.
   static std::optional<std::string> unfitLibrary();
 
   // Checks the whole file, and creates it when it is absent. A file that cannot be written is opened to be
-  // read.
-  explicit SettingsFile(const std::filesystem::path& path);
-  // Opens the file only to be read, and checks nothing, for a file that could not be opened otherwise. Its
-  // errors are never damage.
+  // read. What stands at the path and is no regular file, links followed, is refused unopened.
+  explicit SettingsFile(const std::filesystem::path& path, LockWait wait = LockWait::kUsual);
+  // Opens the file only to be read, and checks nothing else, for a file that could not be opened otherwise.
+  // Its errors are never damage.
   static std::unique_ptr<SettingsFile> toRead(const std::filesystem::path& path);
 
   // True when the file could only be opened to be read; every write then fails.
@@ -52,10 +59,17 @@ class SettingsFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  struct Column {
+    std::string name;  // Lowered, as is the type: SQLite reads neither by its case.
+    std::string type;
+    std::int64_t keyPosition;  // In the primary key, from 1; 0 for a column outside it.
+  };
+
   struct ToRead {};
   SettingsFile(const std::filesystem::path& path, ToRead);
 
   void open(const char* name, int flags);
+  void waitForLocks(int milliseconds);
   void openAsItStands(const std::filesystem::path& file);
   void setUp();
   // Runs the steps in one transaction, tried once more when the disk is full.
@@ -66,7 +80,8 @@ class SettingsFile {
   void foldLogBack();
   void verify();
   bool hasKnownWriteVersion();
-  std::string tableDescription();
+  std::vector<Column> tableColumns();
+  static bool holdsWhatIsRead(const std::vector<Column>& columns);
   void requireInPlace();
   void requireWritable() const;
   Statement prepare(const char* sql);

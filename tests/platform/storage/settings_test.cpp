@@ -4,14 +4,19 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include "support/logging_host.h"
 #include "support/own_mounts.h"
@@ -186,13 +191,23 @@ TEST_F(StoredSettings, EachDamagedFileIsKeptAsideAndANewOneStarted) {
   constexpr size_t kWriteVersionOffset = 18;
   Settings(file).setInt("score", 1);
   const std::string sound = folder.read(kName);
-  Database(folder.path() / "foreign.db").run("CREATE TABLE settings(name, colour)");
+  // Tables that lack what the game reads: a key that alone is the primary key, and a value that keeps its
+  // type.
+  const auto madeWith = [this](const char* table) {
+    const std::filesystem::path foreign = folder.path() / "foreign.db";
+    std::filesystem::remove(foreign);
+    Database(foreign).run(table);
+    return folder.read("foreign.db");
+  };
   const std::string damagedFiles[] = {
       "not a database at all",
       sound.substr(0, sound.size() / 2),
       sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, '\xFF'),
       std::string(sound).replace(kWriteVersionOffset, 1, "x"),
-      folder.read("foreign.db"),
+      madeWith("CREATE TABLE settings(name, colour)"),
+      madeWith("CREATE TABLE settings(key TEXT, value)"),
+      madeWith("CREATE TABLE settings(key TEXT, value, PRIMARY KEY(key, value))"),
+      madeWith("CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER)"),
   };
 
   int count = 0;
@@ -221,16 +236,51 @@ TEST_F(StoredSettings, AreWrittenAgainWhenTheFileVanishesDuringPlay) {
   EXPECT_EQ(Settings(file).getInt("score"), 100);
 }
 
+// Another program's lock, met in play or at start, on a file in the game's log mode or in SQLite's older mode
+// of a journal, where it stops even the start's reading, holds the saves up without losing one. The run reads
+// what it can, plays from memory, says that it tries again, and catches up at the first change once the file
+// is free, or at exit. A lock that outlasts the run costs its saves and nothing more.
 TEST_F(StoredSettings, CatchUpOnceALockedFileIsFree) {
-  Settings settings(file);
-  Database other(file);
-  other.run("BEGIN IMMEDIATE");
-  settings.setInt("highScore", 900);
-  EXPECT_EQ(settings.getInt("highScore"), 900);
+  struct Case {
+    const char* name;
+    const char* journal;
+    bool atStart;
+  };
+  constexpr Case kLocks[] = {
+      {"in play", "wal", false}, {"at start", "wal", true}, {"at start, journal", "delete", true}};
+  enum class Freed { kBeforeAChange, kBeforeExit, kNever };
+  const testing_support::SqliteFaults noWaiting("wait=0");
+  for (const Case& lock : kLocks) {
+    for (const Freed freed : {Freed::kBeforeAChange, Freed::kBeforeExit, Freed::kNever}) {
+      SCOPED_TRACE(lock.name + " "s + std::to_string(static_cast<int>(freed)));
+      std::filesystem::remove_all(file.parent_path());
+      Settings(file).setInt("highScore", 4321);
+      device.warnings.clear();
+      Database other(file);
+      EXPECT_THAT(other.run(("PRAGMA journal_mode = "s + lock.journal).c_str()), ElementsAre(lock.journal));
+      std::optional<Settings> settings;
+      if (!lock.atStart) settings.emplace(file);
+      other.run("BEGIN EXCLUSIVE");
+      if (lock.atStart) settings.emplace(file);
 
-  other.run("COMMIT");
-  settings.setInt("score", 100);
-  EXPECT_THAT(other.run("SELECT value FROM settings ORDER BY key"), ElementsAre("900", "100"));
+      EXPECT_EQ(settings->getInt("highScore"), 4321);
+      settings->raiseInt("highScore", 5000);
+      settings->setInt("score", 300);
+      EXPECT_EQ(settings->getInt("highScore"), 5000);
+      EXPECT_EQ(settings->getInt("score"), 300);
+      if (freed == Freed::kNever) settings.reset();
+      other.run("COMMIT");
+      if (freed == Freed::kBeforeAChange) settings->setInt("score", 300);
+      settings.reset();
+
+      const std::vector<std::string> kept = freed == Freed::kNever
+                                                ? std::vector{"highScore=4321"s}
+                                                : std::vector{"highScore=5000"s, "score=300"s};
+      EXPECT_EQ(other.run("SELECT key || '=' || value FROM settings ORDER BY key"), kept);
+      EXPECT_THAT(device.warnings,
+                  ElementsAre(AllOf(HasSubstr("database is locked"), HasSubstr("tries again"))));
+    }
+  }
 }
 
 TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
@@ -244,14 +294,111 @@ TEST_F(StoredSettings, StayInMemoryWhenTheFolderCannotBeWritten) {
   EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("from memory")));
 }
 
+// A pipe, a socket, a folder or a device at the settings path holds no settings, and a pipe would keep the
+// game waiting for a writer: each is left as it stands, unopened and not set aside, and the run plays from
+// memory.
+TEST_F(StoredSettings, StayInMemoryWhenThePathHoldsNoFile) {
+  namespace fs = std::filesystem;
+  const auto makeSocket = [](const fs::path& path) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(descriptor, 0) << std::strerror(errno);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+        << std::strerror(errno);
+    close(descriptor);
+  };
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case kCases[] = {
+      {"a named pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a socket", makeSocket},
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }},
+      {"a character device", [](const fs::path& path) { fs::create_symlink("/dev/full", path); }},
+  };
+  for (const Case& standing : kCases) {
+    SCOPED_TRACE(standing.kind);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    standing.make(file);
+    const fs::file_status before = fs::status(file);
+    device.warnings.clear();
+    {
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore", -1), -1);
+      settings.setInt("highScore", 5000);
+      EXPECT_EQ(settings.getInt("highScore"), 5000);
+    }
+    EXPECT_THAT(device.warnings,
+                ElementsAre(AllOf(HasSubstr("it is "s + standing.kind + ", not a regular file"),
+                                  HasSubstr("progress will not be kept"))));
+    EXPECT_THAT(filesNamed(""), ElementsAre("settings.db"));
+    EXPECT_EQ(fs::status(file).type(), before.type());
+  }
+  EXPECT_FALSE(fs::exists("/dev/full-journal"));
+}
+
+// What stands at the path may change after the game looked at it. A pipe that takes the file's place then, on
+// the way to reading a file that could not be opened to write, is opened without waiting for a writer.
+TEST_F(StoredSettings, APipeInTheFilesPlaceKeepsNoOpenWaiting) {
+  Settings(file).setInt("highScore", 4321);
+  device.warnings.clear();
+  const testing_support::SqliteFaults faults("refuse=integrity_check;swap=pipe");
+  Settings settings(file);
+  EXPECT_EQ(settings.getInt("highScore", -1), -1);
+  settings.setInt("highScore", 5000);
+  EXPECT_EQ(settings.getInt("highScore"), 5000);
+  EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("progress will not be kept")));
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+// SQLite takes no path longer than its file system allows, less room for the name of a journal, and says of
+// one only that it cannot open it. The player is told the length and the limit, and the folders are left
+// empty.
+TEST_F(StoredSettings, TellTheLimitOfAPathThatSqliteRefuses) {
+  namespace fs = std::filesystem;
+  const size_t longest = static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - "-journal"s.size();
+  const auto pathOfLength = [this](size_t length) {
+    std::string path = fs::canonical(folder.path()) / std::to_string(length);
+    while (path.size() + 200 < length) path += "/" + std::string(100, 'd');
+    return fs::path(path + "/" + std::string(length - path.size() - 1, 'f'));
+  };
+
+  const fs::path fits = pathOfLength(longest);
+  Settings(fits).setInt("highScore", 4321);
+  EXPECT_EQ(Settings(fits).getInt("highScore"), 4321);
+  EXPECT_THAT(device.warnings, IsEmpty());
+
+  for (const size_t length : {longest + 1, size_t{600}}) {
+    SCOPED_TRACE(length);
+    const fs::path tooLong = pathOfLength(length);
+    ASSERT_EQ(tooLong.native().size(), length);
+    device.warnings.clear();
+    Settings settings(tooLong);
+    settings.setInt("highScore", 5000);
+    EXPECT_EQ(settings.getInt("highScore"), 5000);
+    EXPECT_THAT(
+        device.warnings,
+        ElementsAre(AllOf(HasSubstr("its path is " + std::to_string(length) +
+                                    " bytes, and SQLite takes none longer than " + std::to_string(longest)),
+                          HasSubstr("progress will not be kept"))));
+    EXPECT_FALSE(fs::exists(tooLong));
+  }
+}
+
 // An SQLite that lacks what a statement asks, is older than the saves need, or whose disk fails, leaves a
 // whole file as it is: what can be read shows, what the run sets stays in memory, and the player is told
-// once, in SQLite's own words. What the saves do not need is not missed.
+// once, in SQLite's own words, and whether the saves are tried again. What the saves do not need is not
+// missed.
 TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
   struct Case {
     const char* faults;
     int shown;         // The best score read at start, or -1 for none.
     const char* told;  // What the warning says, or null for none.
+    const char* then = "progress will not be kept";
   };
   const Case kCases[] = {
       {"refuse=RETURNING", 4321, nullptr},
@@ -264,7 +411,7 @@ TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
       {"refuse=INSERT", 4321, "incomplete input"},
       {"refuse=SELECT value", -1, "no such column: value"},
       {"version=3008007", -1, "SQLite 3.8.7 is older than"},
-      {"write=13", 4321, "database or disk is full"},
+      {"write=13", 4321, "database or disk is full", "tries again at every change and at exit"},
       {"read=266", -1, "disk I/O error"},
   };
   for (const Case& sqlite : kCases) {
@@ -279,8 +426,7 @@ TEST_F(StoredSettings, AreLeftWhereTheyAreByAnSqliteThatCannotKeepThem) {
       settings.raiseInt("highScore", 5000);
       EXPECT_EQ(settings.getInt("highScore"), 5000);
       if (sqlite.told != nullptr) {
-        EXPECT_THAT(device.warnings,
-                    ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr("progress will not be kept"))));
+        EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(sqlite.told), HasSubstr(sqlite.then))));
       } else {
         EXPECT_THAT(device.warnings, IsEmpty());
       }
@@ -533,6 +679,43 @@ TEST_F(StoredSettings, WrittenByAnEarlierVersionOpenWithEveryValue) {
   EXPECT_THAT(Database(file).run("SELECT key || '=' || quote(value) FROM settings ORDER BY key"),
               ElementsAre("highScore=4321", "languageCode='fr'", "muted=1", "score=7"));
   EXPECT_THAT(device.warnings, IsEmpty());
+}
+
+// A later version of the game may add columns, tables and a user version of its own. This one reads and
+// writes the values it knows, and keeps what it does not: an update leaves the other columns as they were,
+// and a new key takes their defaults.
+TEST_F(StoredSettings, WrittenByALaterVersionOpenWithEveryValueAndKeepWhatItAdded) {
+  struct Case {
+    const char* change;
+    const char* look;  // At what the later version added, in one row.
+    const char* kept;
+  };
+  constexpr Case kLaterFiles[] = {
+      {"ALTER TABLE settings ADD COLUMN changed INTEGER DEFAULT 0; UPDATE settings SET changed = 7",
+       "SELECT group_concat(key || ':' || changed) FROM (SELECT * FROM settings ORDER BY key)",
+       "highScore:7,languageCode:0"},
+      {"CREATE TABLE trophies(name TEXT PRIMARY KEY, won); INSERT INTO trophies VALUES ('first', 1)",
+       "SELECT name || ':' || won FROM trophies", "first:1"},
+      {"PRAGMA user_version = 99", "PRAGMA user_version", "99"},
+  };
+  for (const Case& later : kLaterFiles) {
+    SCOPED_TRACE(later.change);
+    std::filesystem::remove_all(file.parent_path());
+    Settings(file).setInt("highScore", 4321);
+    Database(file).run(later.change);
+    {
+      Settings settings(file);
+      EXPECT_EQ(settings.getInt("highScore"), 4321);
+      settings.raiseInt("highScore", 5000);
+      settings.setString("languageCode", "fr");
+    }
+    EXPECT_EQ(Settings(file).getInt("highScore"), 5000);
+    EXPECT_THAT(Database(file).run(later.look), ElementsAre(later.kept));
+    EXPECT_THAT(Database(file).run("SELECT key || '=' || value FROM settings ORDER BY key"),
+                ElementsAre("highScore=5000", "languageCode=fr"));
+    EXPECT_THAT(device.warnings, IsEmpty());
+    EXPECT_THAT(filesNamed("damaged"), IsEmpty());
+  }
 }
 
 // A raise keeps the higher of the two, gives it back, and counts a value that is no integer as none.
