@@ -58,7 +58,8 @@ cmake -S . -B "build/$1" -G Ninja -DCMAKE_CXX_FLAGS="$flags" --log-level=WARNING
 cmake --build "build/$1" >/dev/null
 """,
   "src/platform/device.h": "#pragma once\n\nstruct Device {};\n",
-  "src/platform/device.cpp": '#include "platform/device.h"\n\n#include <SDL.h>\n#include <png.h>\n',
+  "src/platform/device.cpp": '#include "platform/device.h"\n\n#include <SDL.h>\n#include <png.h>\n\n'
+                             "unsigned ticks() { return SDL_GetTicks(); }\n",
   "src/framework/scene.h":
     '#pragma once\n\n#include "platform/device.h"\n\nstruct Scene {};\nvoid drawScene();\n',
   "src/framework/scene.cpp": '#include "framework/scene.h"\n',
@@ -68,7 +69,8 @@ cmake --build "build/$1" >/dev/null
   "src/desktop/configuration.h.in": "#pragma once\n\n#define NAME \"@PROJECT_NAME@\"\n",
   "src/desktop/main.cpp": '#include "desktop/configuration.h"\n#include "play/board.h"\n',
   "tests/support/engine.h": '#pragma once\n\n#include "platform/device.h"\n\nstruct Engine {};\n',
-  "tests/support/engine.cpp": '#include "support/engine.h"\n\n#include <SDL2/SDL.h>\n',
+  "tests/support/engine.cpp":
+    '#include "support/engine.h"\n\n#include <SDL2/SDL.h>\n\nvoid pump() { SDL_PumpEvents(); }\n',
   "tests/platform/device_test.cpp": '#include "platform/device.h"\n#include "support/engine.h"\n',
   "tests/play/board_test.cpp": '#include "play/board.h"\n#include "support/engine.h"\n',
 }
@@ -130,6 +132,16 @@ SLIPS = {
      "src/play/board.cpp": BOARD + "\nvoid showBoard() {}\n"},
     ["src/framework/scene.cpp:4: framework uses showBoard(), which only play defines: play is a layer above "
      "framework (in build/test/src/CMakeFiles/framework.dir/framework/scene.cpp.o)"]),
+  "a function of a device library, declared by hand": (
+    {"src/framework/scene.cpp": SCENE + '\nextern "C" unsigned SDL_GetTicks(void);\n'
+                                "unsigned now() { return SDL_GetTicks(); }\n"},
+    [f"src/framework/scene.cpp:4: framework uses SDL_GetTicks, of libsdl2-2.0-0{DEVICES} (in "
+     "build/test/src/CMakeFiles/framework.dir/framework/scene.cpp.o)"]),
+  "a function of a device library, declared by hand in the tests of a layer that may not use it": (
+    {"tests/play/board_test.cpp": '#include "play/board.h"\n\nextern "C" int SDL_PushEvent(void*);\n'
+                                  "void press() { SDL_PushEvent(nullptr); }\n"},
+    [f"tests/play/board_test.cpp:4: the tests of play use SDL_PushEvent, of libsdl2-2.0-0{DEVICES} (in "
+     "build/test/CMakeFiles/tests.dir/tests/play/board_test.cpp.o)"]),
   "a layer above, in a header that is named .hpp and that nothing includes": (
     {"src/framework/extra.hpp": '#include "play/board.h"\n'},
     [f"src/framework/extra.hpp:1: {ABOVE}"]),

@@ -12,8 +12,8 @@ void inChild(const std::function<void()>& body);
 
 // As inChild, with mounts of the child's own, so that the body may lay a small or a read-only file system
 // over a folder, and nothing of it outlives the child. Root needs nothing more, any other user (or root
-// without the right to mount) needs unprivileged user namespaces. Without them the test fails where CI is
-// set, and is skipped elsewhere, with the reason.
+// without the right to mount) needs unprivileged user namespaces. Without them the test is skipped, with the
+// reason, which fails it where CI is set, as every skip does there.
 void inOwnMounts(const std::function<void()>& body);
 
 // Only inside the body. Each fails the test, and ends the child, when the mount is refused.
