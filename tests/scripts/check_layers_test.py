@@ -233,7 +233,8 @@ class LayerCheck(unittest.TestCase):
       "tests/support/guard.cpp": 'extern "C" int unsetenv(const char*) { return 0; }\n',
       "src/platform/device.cpp": TREE["src/platform/device.cpp"] + '#include <cstdlib>\n\n'
                                  'int forget() { return unsetenv("NAME"); }\n',
-      "src/generated.cmake": "add_executable(game $<TARGET_OBJECTS:desktop> $<TARGET_OBJECTS:platform>)\n",
+      "src/generated.cmake": "add_executable(game $<TARGET_OBJECTS:desktop> $<TARGET_OBJECTS:platform>)\n"
+                             "target_link_libraries(game PRIVATE PkgConfig::Devices)\n",
       "src/desktop/main.cpp": TREE["src/desktop/main.cpp"] + "\nint main() {}\n"})
     self.assertEqual((status, lines), (0, []), errors)
 
