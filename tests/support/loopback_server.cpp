@@ -7,15 +7,12 @@
 namespace testing_support {
 namespace {
 
-constexpr const char* kAddress = "127.0.0.1";
 constexpr std::chrono::seconds kPatience{10};
 
 }  // namespace
 
 LoopbackServer::LoopbackServer(Handler handler)
-    : noProxy_("no_proxy", kAddress),
-      handler_(std::move(handler)),
-      server_(std::make_unique<httplib::Server>()) {
+    : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     const Reply reply = answer({request.method, request.target, request.body});
     response.status = reply.status;

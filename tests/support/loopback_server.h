@@ -10,8 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/scoped_environment.h"
-
 namespace httplib {
 class Server;
 }
@@ -36,6 +34,9 @@ class LoopbackServer {
 
   // Called on the server's threads, for one request at a time.
   using Handler = std::function<Reply(const Request&)>;
+
+  // Where it listens, which the tests' main exempts from any proxy that the environment names.
+  static constexpr const char* kAddress = "127.0.0.1";
 
   explicit LoopbackServer(Handler handler);
   ~LoopbackServer();
@@ -67,8 +68,6 @@ class LoopbackServer {
   };
 
   const KeptSignalAction pipeAction_{SIGPIPE};
-  // A proxy named in the environment could not reach this server.
-  const ScopedEnvironment noProxy_;
   const Handler handler_;
   const std::unique_ptr<httplib::Server> server_;
   std::string root_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/isolation.h"
+#include "support/loopback_server.h"
 #include "support/scoped_environment.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -22,10 +23,13 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  // Silent, on an offscreen display, whatever test comes first, unless the one who runs them says otherwise.
-  testing_support::ScopedEnvironment devices;
-  devices.setIfUnset("SDL_VIDEODRIVER", "offscreen");
-  devices.setIfUnset("SDL_AUDIODRIVER", "dummy");
+  // Set for the whole run while the process has one thread, since no test may change the environment under
+  // another: silent, on an offscreen display, unless the one who runs them says otherwise, and the loopback
+  // server reached directly, whatever proxy the environment names.
+  testing_support::ScopedEnvironment environment;
+  environment.setIfUnset("SDL_VIDEODRIVER", "offscreen");
+  environment.setIfUnset("SDL_AUDIODRIVER", "dummy");
+  environment.set("no_proxy", testing_support::LoopbackServer::kAddress);
   testing::UnitTest::GetInstance()->listeners().Append(new testing_support::Isolation);
   const int failures = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__

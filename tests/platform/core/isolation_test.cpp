@@ -8,9 +8,11 @@
 
 #include <clocale>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <latch>
 #include <locale>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,6 +112,21 @@ TEST_F(Isolation, FailsASkipWhereCiIsSetNamingItsReason) {
         ElementsAre(HasSubstr("The test skipped, and where CI is set every test must run: no device to "
                               "try it on")));
   });
+}
+
+// A change could move the environment under another thread that reads it.
+TEST(ScopedEnvironment, ChangesNothingWhileAnotherThreadRuns) {
+  testing_support::ScopedEnvironment environment;
+  std::latch released(1);
+  std::thread reader([&] { released.wait(); });
+  EXPECT_THAT([&] { environment.set("SCARECROW_PROBE", "1"); },
+              testing::ThrowsMessage<std::logic_error>(
+                  testing::ContainsRegex("Cannot change SCARECROW_PROBE while [0-9]+ threads run")));
+  EXPECT_EQ(std::getenv("SCARECROW_PROBE"), nullptr);
+  released.count_down();
+  reader.join();
+  environment.set("SCARECROW_PROBE", "1");
+  EXPECT_STREQ(std::getenv("SCARECROW_PROBE"), "1");
 }
 
 }  // namespace
