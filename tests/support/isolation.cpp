@@ -109,19 +109,6 @@ std::map<int, std::string> readNumbered(const std::string& folder, bool ofDescri
   return found;
 }
 
-// What the libraries start ends with the engine that started it, before the test ends: Mesa's drawing and
-// shader cache threads and SDL's sound thread as the display and the sound device close, SQLite's files as
-// the settings do. Neither the first test that draws nor any after it finds one of them left, so every thread
-// or descriptor more than a test found is its own.
-std::map<int, std::string> readThreads() {
-  return readNumbered("/proc/self/task", false, [](const std::string& task) {
-    std::ifstream comm(task + "/comm");
-    std::string name;
-    std::getline(comm, name);
-    return "\"" + name + "\"";
-  });
-}
-
 std::map<int, std::string> readDescriptors() {
   return readNumbered("/proc/self/fd", true, [](const std::string& link) {
     std::error_code failed;
@@ -139,6 +126,11 @@ std::string describe(const std::array<unsigned long long, 2>& limit) {
   return std::to_string(limit[0]) + "/" + std::to_string(limit[1]);
 }
 
+// What the libraries start ends with the engine that started it, before the test ends: Mesa's drawing and
+// shader cache threads and SDL's sound thread as the display and the sound device close, SQLite's files as
+// the settings do. Neither the first test that draws nor any after it finds one of them left, so every thread
+// or descriptor more than a test found is its own.
+//
 // What was not there before, by number and with what it is, after the count of each. A thread is known by
 // its id, whatever it calls itself by now; a descriptor also by what it is open on, since one laid over
 // another that the test found (stderr, say) is left as surely as a new one.
@@ -207,9 +199,18 @@ void failASkipWhereCiIsSet(const testing::TestResult& result) {
 
 }  // namespace
 
+std::map<int, std::string> runningThreads() {
+  return readNumbered("/proc/self/task", false, [](const std::string& task) {
+    std::ifstream comm(task + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return "\"" + name + "\"";
+  });
+}
+
 Isolation::Surroundings Isolation::Surroundings::now() {
-  return {readEnvironment(), readLocales(),  readFolder(),  readFileModeMask(),
-          readLimits(),      readHandlers(), readThreads(), readDescriptors()};
+  return {readEnvironment(), readLocales(),  readFolder(),     readFileModeMask(),
+          readLimits(),      readHandlers(), runningThreads(), readDescriptors()};
 }
 
 // The state that lrand48 starts from is found by putting another in its place, and is then put back.

@@ -15,6 +15,9 @@ namespace testing_support {
 // naming what it left, when it ends with the environment, the locale, the current folder, the file mode mask,
 // a resource limit, a signal's handler, a thread or an open descriptor other than it found them. Where CI is
 // set, a test that skips fails, naming its reason.
+// The threads of this process, by id, each with its name.
+std::map<int, std::string> runningThreads();
+
 class Isolation : public testing::EmptyTestEventListener {
  public:
   Isolation();

@@ -1,6 +1,5 @@
 #include "support/scoped_environment.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+
+#include "support/isolation.h"
 
 namespace testing_support {
 namespace {
@@ -21,19 +22,10 @@ void check(int result, const std::string& name) {
   if (result != 0) throw std::runtime_error("Cannot change " + name + ": " + std::strerror(errno));
 }
 
-int runningThreads() {
-  int threads = 0;
-  DIR* const tasks = opendir("/proc/self/task");
-  if (tasks == nullptr) return threads;
-  while (const dirent* task = readdir(tasks)) threads += task->d_name[0] != '.';
-  closedir(tasks);
-  return threads;
-}
-
 // A change may move the environment under another thread that reads it, as the game's own threads and the
 // libraries' do at any time. So a test changes it, as the game does, only while the process has one thread.
 std::optional<std::string> raceWithThreads(const std::string& name) {
-  const int threads = runningThreads();
+  const std::size_t threads = runningThreads().size();
   if (threads <= 1) return std::nullopt;
   return "Cannot change " + name + " while " + std::to_string(threads) +
          " threads run, any of which may be reading the environment";
